@@ -10,6 +10,7 @@ import sys
 from pathlib import Path
 
 import numpy as np
+from scipy import ndimage
 
 from effects import EFFECTS, LOOPS
 from score import perform
@@ -20,8 +21,8 @@ SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 MUSIC_LEVEL = -19  # LUFS: leaves room for the effects on top
 CEILING = -3  # dB: encoding overshoots a little
 HIGHEST_PEAK = -1  # dB, after decoding
-MUSIC_QUALITY, EFFECT_QUALITY = 3, 5
-SMALLEST_CLICK = 0.01
+MUSIC_QUALITY, EFFECT_QUALITY, LOOP_QUALITY = 3, 5, 8
+SMALLEST_CLICK = 0.002
 RAW = ["-t", "f32", "-r", str(RATE)]
 
 
@@ -62,6 +63,11 @@ def bake(path, sound, quality, loops):
     return not faults
 
 
+def from_calmest_point(loop):
+    """Starts a mono loop where it is nearest silence: the encoder blurs a file's ends, and a hum hides nothing."""
+    return np.roll(loop, -np.argmin(ndimage.uniform_filter1d(loop ** 2, 16, mode="wrap")))
+
+
 def make(name):
     if name in SONGS:
         song = at_level(perform(SONGS[name]), MUSIC_LEVEL)
@@ -69,7 +75,7 @@ def make(name):
     path = SOUNDS / "FX" / f"{name}.ogg"
     if name in LOOPS:
         recipe, level = LOOPS[name]
-        return bake(path, at_level(recipe(), level), EFFECT_QUALITY, loops=True)
+        return bake(path, at_level(from_calmest_point(recipe()), level), LOOP_QUALITY, loops=True)
     recipe, level = EFFECTS[name]
     # The silence keeps the filter from carrying the attack round to the tail.
     effect = band(np.pad(fade(recipe()), (samples(0.004), samples(0.03))), 35, 11000)
