@@ -65,7 +65,7 @@ def bake(path, sound, quality, loops):
 
 def from_calmest_point(loop):
     """Starts a mono loop where it is nearest silence: the encoder blurs a file's ends, and a hum hides nothing."""
-    return np.roll(loop, -np.argmin(ndimage.uniform_filter1d(loop ** 2, 16, mode="wrap")))
+    return np.roll(loop, -np.argmin(ndimage.maximum_filter1d(np.abs(loop), 128, mode="wrap")))
 
 
 def make(name):
