@@ -86,14 +86,14 @@ def owl():
     body = join(_torso(0.27, "blue", "tan"), _feet("gold"), _arms(0.27, "blue", "brown", waving=False), _scarf(0.25, "gold"),
                 _tail_fan(("brown",) * 3, 0.24, 5))
     disc = tube([(0.14, -0.08), (0.14, 0)], 8, "tan") + _eye(0.098, "glow_gold").at(z=0.005)
-    tuft = limb([(0.02, 0.07, 0.24, 0.02), (0.17, 0.17, 0.17, 0.06), (0.33, 0.32, 0.08, 0)], 4, "brown_dark")
+    tuft = limb([(0.02, 0.07, 0.24, 0.02), (0.17, 0.17, 0.17, 0.06), (0.33, 0.32, 0.08, 0)], 4, ["paper", "brown_dark"])
     head = join(ball(0.25, "brown", 10, 5).scaled(1.2, 1, 1), (disc.turned(y=14).at(0.125, 0, 0.225) + tuft).mirrored(),
                 _goggles("silver").turned(x=-55).at(0, 0.22, 0.09), _beak(0.045, 0.12, "orange").turned(x=35).at(0, -0.07, 0.25))
     return _figure(body, head)
 
 
 def chicken():
-    body = join(_torso(0.26, "orange", "gold"), _feet("gold"), _arms(0.26, "paper", "paper"), _scarf(0.22, "teal"),
+    body = join(_torso(0.26, "gold", "blue"), _feet("gold"), _arms(0.26, "paper", "paper"), _scarf(0.22, "teal"),
                 _tail_fan(("paper", "red", "paper"), 0.36, 45))
     comb = plate([(-0.17, 0), (-0.23, 0.14), (-0.14, 0.19), (-0.08, 0.12), (-0.06, 0.23), (0.03, 0.24), (0.06, 0.13),
                   (0.12, 0.2), (0.2, 0.15), (0.14, 0)], 0.085, "red").turned(y=90, z=14).at(y=0.17)
@@ -107,7 +107,7 @@ def chicken():
 def lizard():
     tail = limb([(0, 0.17, -0.08, 0.1), (0.15, 0.09, -0.2, 0.08), (0.36, 0.08, -0.16, 0.07), (0.5, 0.19, -0.08, 0.055),
                  (0.46, 0.38, -0.04, 0)], 5, ["green", "teal_dark", "green", "orange"])
-    body = join(_torso(0.19, "violet", "green_pale"), _feet("green"), _arms(0.19, "violet", "green"), _scarf(0.19, "paper"), tail)
+    body = join(_torso(0.19, "violet", "green_pale"), _feet("green"), _arms(0.19, "violet", "green"), _scarf(0.19, "teal"), tail)
     skull = hull(symmetric([(0.5, 1), (0.95, 0.4), (1, -0.25), (0.97, -0.36), (0.6, -1)]),
                  [(-0.2, 0.12, 0.1, -0.03), (-0.08, 0.25, 0.19, -0.03), (0.1, 0.22, 0.16, -0.04), (0.38, 0.13, 0.085, -0.1),
                   (0.43, 0.1, 0.06, -0.1)],
