@@ -7,7 +7,7 @@ LIT = {
     "green": "6FD04B", "green_pale": "D8F29A", "glass": "5FE0FF", "ice": "C9FDFF",
     "steel": "59639E", "steel_dark": "383C6E", "steel_pale": "A3ABD6", "silver": "DDE4F5",
     "bronze": "DB8A4E", "brown": "96593A", "brown_dark": "63392C", "tan": "EBC394",
-    "purple": "8A45D6", "purple_dark": "532A8F", "pink": "FF3D9E",
+    "purple": "A257F0", "purple_dark": "6B37B5", "pink": "FF3D9E",
     "rock": "9485B5", "rock_dark": "74669A", "rock_pale": "AA9CC6",
     "deck": "332F73", "deck_line": "48439B", "wall": "2D2A66", "wall_dark": "211F4D", "pad": "4C45A3",
 }
