@@ -1,0 +1,26 @@
+# Everything here comes from the packages of scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Store REQUIRED IMPORTED_TARGET sqlite3 libsodium)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+find_package(benchmark REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(tinyobjloader REQUIRED)
+
+set(font_folders /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truetype/manrope)
+find_file(TITLE_FONT LeagueSpartan-Bold.otf PATHS ${font_folders} REQUIRED)
+find_file(BODY_FONT Manrope-SemiBold.ttf PATHS ${font_folders} REQUIRED)
+find_file(STRONG_FONT Manrope-ExtraBold.ttf PATHS ${font_folders} REQUIRED)
+
+# SDL's feature macros repeat what g++ defines anyway, and would rule out the precompiled header.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

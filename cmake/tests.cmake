@@ -1,0 +1,17 @@
+# The driver with its bot, the tests and the benchmarks. None of them is installed.
+
+starhand_library(driver tests/driver tests/bot)
+target_include_directories(driver PUBLIC tests)
+target_link_libraries(driver PUBLIC game nlohmann_json::nlohmann_json)
+starhand_program(starhand-drive tests/driver/main.cpp driver CLI11::CLI11)
+
+starhand_sources(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "/tests/(driver|bot|fuzz)/")
+add_executable(starhand-tests ${test_sources})
+target_precompile_headers(starhand-tests PRIVATE
+  ${STARHAND_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib GTest::gmock_main)
+
+starhand_sources(bench_sources bench)
+add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources})
+target_link_libraries(starhand-bench PRIVATE driver backend PkgConfig::Httplib benchmark::benchmark_main)
