@@ -1,11 +1,17 @@
 # Everything here comes from the packages of scripts/packages.txt.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Store REQUIRED IMPORTED_TARGET sqlite3 libsodium)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# Loaded when first used (engine/base/shared_library.h), so the build needs only their headers.
+pkg_check_modules(OnDemand REQUIRED SDL2_mixer libavformat libavcodec libavutil libswscale libcurl libnotify)
+add_library(on_demand_headers INTERFACE)
+target_include_directories(on_demand_headers SYSTEM INTERFACE ${OnDemand_INCLUDE_DIRS})
 
 find_package(benchmark REQUIRED)
 find_package(CLI11 REQUIRED)
