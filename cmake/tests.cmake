@@ -13,5 +13,8 @@ target_precompile_headers(starhand-tests PRIVATE
 target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib GTest::gmock_main)
 
 starhand_sources(bench_sources bench)
-add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources})
+add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/server_process.cpp)
 target_link_libraries(starhand-bench PRIVATE driver backend PkgConfig::Httplib benchmark::benchmark_main)
+
+add_dependencies(starhand-tests starhand-server)
+add_dependencies(starhand-bench starhand-server)

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/analytics/analytics_log.h"
+#include "platform/backend/backend_connection.h"
 #include "platform/device/haptic_feedback.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/notification_center.h"
@@ -70,6 +71,7 @@ struct Platform::Services {
   HapticFeedback Haptics{*Machine};
   NotificationCenter Notifications{*Machine};
   WebClient Web;
+  BackendConnection Backend{Settings, Data.Path(), Web};
 };
 
 Platform::Platform(const Options& options) {
@@ -87,6 +89,7 @@ AnalyticsLog& Analytics() { return Running().Analytics; }
 LinkOpener& Links() { return Running().Links; }
 HapticFeedback& Haptics() { return Running().Haptics; }
 NotificationCenter& Notifications() { return Running().Notifications; }
+BackendConnection& Backend() { return Running().Backend; }
 WebClient& Web() { return Running().Web; }
 Desktop& CurrentDesktop() { return *Running().Machine; }
 RecordingDesktop& Recorded() { return dynamic_cast<RecordingDesktop&>(CurrentDesktop()); }

@@ -6,6 +6,7 @@
 //   storage/data_folder.h         Data()             device/link_opener.h          Links()
 //   storage/preference_store.h    Preferences()      device/haptic_feedback.h      Haptics()
 //   analytics/analytics_log.h     Analytics()        device/notification_center.h  Notifications()
+//   backend/backend_connection.h  Backend(); beside it cloud saves, remote settings and the identity providers
 //   device/device.h               version, device id, language, network, screen sleep
 //   device/recording_desktop.h    Recorded(), for tests
 #pragma once

@@ -35,6 +35,7 @@ class ScratchFolder {
   const std::filesystem::path& Path() const { return _path; }
 
   std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
+    std::filesystem::create_directories((_path / name).parent_path());
     std::ofstream(_path / name, std::ios::binary) << bytes;
     return _path / name;
   }

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
+#include <string_view>
 
 #include "engine/base/ref.h"
 #include "platform/net/web_request.h"
@@ -22,10 +24,16 @@ class WebClient {
   // `done` runs once, at the start of a later frame, unless `owner` is gone by then.
   void Send(const engine::Entity& owner, WebRequest request, std::function<void(WebResponse)> done);
 
+  // Requests for addresses below `origin` never reach the network: `answer` gets their path, on a worker thread.
+  // Call it before the first request.
+  void AnswerLocally(std::string origin, std::function<WebResponse(std::string_view path)> answer);
+
  private:
-  // Downloads wait in a line of their own, so that a long one never holds up a call to the backend.
-  std::unique_ptr<engine::WorkerPool> _gets;
-  std::unique_ptr<engine::WorkerPool> _posts;
+  WebResponse Fetch(const WebRequest& request, std::stop_token stop) const;
+
+  std::string _localOrigin;
+  std::function<WebResponse(std::string_view)> _answerLocally;
+  std::unique_ptr<engine::WorkerPool> _workers;
 };
 
 // The web client of the running game.

@@ -1,0 +1,103 @@
+// The real server on loopback with 100,000 players on one board, under uploads and board reads in equal parts.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "backend/service.h"
+#include "backend/storage/database.h"
+#include "support/files.h"
+#include "support/server_process.h"
+
+namespace {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr int BoardPlayers = 100'000;
+constexpr int Clients = 8;
+constexpr int PlayersPerClient = 250;
+constexpr int RequestsPerClient = 2'500;
+constexpr int TopScore = 50'000;
+
+void FillBoard(const std::filesystem::path& folder) {
+  const backend::Service makesTheTables({folder, {}, {}});
+  backend::Database database(folder / "backend.sqlite");
+  database.Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+      "INSERT INTO players (id, title, display_name) SELECT printf('%016X', i), 'T', 'Pilot ' || i FROM n",
+      BoardPlayers);
+  database.Execute(
+      "INSERT INTO entries (day, player, segment, score, turn) "
+      "SELECT unixepoch() / 86400, key, 1, 1 + key * 7919 % ?, key FROM players",
+      TopScore);
+  database.Execute("UPDATE turns SET last = ?", BoardPlayers);
+}
+
+std::string Post(httplib::Client& client, const std::string& operation, const json& body) {
+  const auto answer = client.Post("/api/" + operation, body.dump(), "application/json");
+  if (!answer || answer->status != 200) throw std::runtime_error(operation + " failed");
+  return answer->body;
+}
+
+std::vector<std::string> SignIn(const std::string& url, int clientNumber) {
+  httplib::Client client(url);
+  std::vector<std::string> tickets;
+  for (int player = 0; player < PlayersPerClient; ++player) {
+    const json login = {{"titleId", "T"},
+                        {"customId", std::to_string(clientNumber * PlayersPerClient + player)},
+                        {"createAccount", true}};
+    tickets.push_back(json::parse(Post(client, "LoginWithCustomId", login)).at("ticket"));
+  }
+  return tickets;
+}
+
+// Each request's milliseconds. Like the game, it makes a new connection every time. Every upload is a
+// new best, which is the costly kind.
+std::vector<double> Play(const std::string& url, const std::vector<std::string>& tickets) {
+  httplib::Client client(url);
+  client.set_tcp_nodelay(true);
+  std::minstd_rand random(std::random_device{}());
+  std::vector<double> times;
+  for (int request = 0; request < RequestsPerClient; ++request) {
+    const json parameter = {{"fighterLv", 1},
+                            {"rocketLv", 0},
+                            {"goldDroneLv", 0},
+                            {"lightningLv", 0},
+                            {"version", 4},
+                            {"maxResultsCount", 50},
+                            {"score", 1 + request * TopScore / RequestsPerClient}};
+    client.set_bearer_token_auth(tickets[random() % tickets.size()]);
+    const auto start = Clock::now();
+    Post(client, "ExecuteFunction",
+         {{"functionName", request % 2 == 0 ? "UploadArcadeScore" : "GetSegmentedLeaderboard"},
+          {"functionParameter", parameter}});
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return times;
+}
+
+void ServerUnderLoad(benchmark::State& state) {
+  const tests::ScratchFolder folder;
+  FillBoard(folder.Path());
+  const tests::ServerProcess server(folder.Path());
+  std::vector<std::vector<std::string>> tickets;
+  for (int client = 0; client < Clients; ++client) tickets.push_back(SignIn(server.Url(), client));
+
+  std::vector<double> times;
+  for (auto _ : state) {
+    std::vector<std::future<std::vector<double>>> clients;
+    for (const auto& own : tickets) clients.push_back(std::async(std::launch::async, Play, server.Url(), own));
+    for (auto& client : clients) std::ranges::copy(client.get(), std::back_inserter(times));
+  }
+  std::ranges::sort(times);
+  state.counters["requests_per_second"] = {static_cast<double>(times.size()), benchmark::Counter::kIsRate};
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.SetLabel("budget: at least 1,000 requests a second, 99% within 20 ms");
+}
+BENCHMARK(ServerUnderLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "backend/service.h"
+
+#include <spdlog/spdlog.h>
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "backend/accounts/accounts.h"
+#include "backend/accounts/identity_providers.h"
+#include "backend/arcade/arcade_functions.h"
+#include "backend/arcade/leaderboards.h"
+#include "backend/content/promotion_files.h"
+#include "backend/content/remote_settings.h"
+#include "backend/content/saved_games.h"
+#include "backend/content/user_picture.h"
+#include "backend/protocol/refusal.h"
+#include "backend/storage/database.h"
+#include "backend/storage/folder_lock.h"
+#include "backend/storage/schema.h"
+
+namespace backend {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t SmallRequestBytes = 4096;
+constexpr std::string_view PromotionPath = "/xpromo/";
+constexpr std::string_view SocialPath = "/social/";
+constexpr std::string_view PictureSuffix = "/picture";
+
+json Parse(const std::string& body, std::size_t maxBytes) {
+  if (body.size() > maxBytes) throw Refusal(ErrorCode::TooLarge, "the body is too large");
+  // The parser would take a zero byte for the end of the text.
+  return body.find('\0') == std::string::npos ? json::parse(body, nullptr, false) : json();
+}
+
+template <class Answer>
+Response Guarded(Answer answer) {
+  try {
+    return answer();
+  } catch (const Refusal& refusal) {
+    return refusal.ToResponse();
+  } catch (const std::exception& failure) {
+    spdlog::error("[Backend] {}", failure.what());
+    return Refusal(ErrorCode::InternalError, "the server could not do that").ToResponse();
+  }
+}
+
+}  // namespace
+
+class Service::Operations {
+ public:
+  explicit Operations(const std::filesystem::path& folder) : _lock(folder), _database(folder / "backend.sqlite") {
+    EnsureSchema(_database);
+  }
+
+  json Run(const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
+    if (request.Operation == "SignInWithPassphrase") {
+      const json body = Parse(request.Body, SmallRequestBytes);
+      return _providers.SignIn({Arguments(body), clock(), {}}, [this](const auto& work) { Exclusively(work); });
+    }
+    const auto found = _table.find(request.Operation);
+    if (found == _table.end()) throw Refusal(ErrorCode::NotFound, "there is no such operation");
+    const Operation& operation = found->second;
+
+    json answer;
+    Exclusively([&] {
+      // Read in turn, so that no score reaches a day after its awards have begun.
+      const auto now = clock();
+      Player caller = operation.Needs == Access::Ticket ? _accounts.Authenticate(request.Ticket, now) : Player();
+      const json body = Parse(request.Body, operation.MaxBytes);
+      answer = operation.Run({Arguments(body), now, std::move(caller)});
+    });
+    return answer;
+  }
+
+  void ReplaceRemoteSettings(std::string_view jsonText) {
+    Exclusively([&] { WriteRemoteSettings(_database, jsonText); });
+  }
+
+ private:
+  enum class Access { SignIn, Ticket };
+
+  struct Operation {
+    Access Needs;
+    std::function<json(const Call&)> Run;
+    std::size_t MaxBytes = SmallRequestBytes;
+  };
+
+  void Exclusively(const std::function<void()>& work) {
+    const std::scoped_lock turn(_mutex);
+    try {
+      _database.Transact(work);
+    } catch (const Refusal&) {
+      throw;  // always before a ranking is touched
+    } catch (...) {
+      _boards.ForgetAll();
+      throw;
+    }
+  }
+
+  json LinkSocial(const Call& call) {
+    json answer = _accounts.LinkSocial(call);
+    _boards.ForgetFriends();
+    return answer;
+  }
+
+  std::mutex _mutex;
+  FolderLock _lock;
+  Database _database;
+  IdentityProviders _providers{_database};
+  Accounts _accounts{_database, _providers};
+  Leaderboards _boards{_database};
+
+  // clang-format off
+  const std::map<std::string_view, Operation> _table = {
+    {"GetIdentity",           {Access::SignIn, [this](auto& call) { return _providers.GetIdentity(call); }}},
+    {"IssueIdentityToken",    {Access::SignIn, [this](auto& call) { return _providers.IssueIdentityToken(call); }}},
+    {"LoginWithCustomId",     {Access::SignIn, [this](auto& call) { return _accounts.LoginWithCustomId(call); }}},
+    {"LoginWithSocial",       {Access::SignIn, [this](auto& call) { return _accounts.LoginWithToken(call, SocialProvider); }}},
+    {"LoginWithPlatform",     {Access::SignIn, [this](auto& call) { return _accounts.LoginWithToken(call, PlatformProvider); }}},
+    {"LinkCustomId",          {Access::Ticket, [this](auto& call) { return _accounts.LinkCustomId(call); }}},
+    {"LinkSocial",            {Access::Ticket, [this](auto& call) { return LinkSocial(call); }}},
+    {"UpdateDisplayName",     {Access::Ticket, [this](auto& call) { return _accounts.UpdateDisplayName(call); }}},
+    {"UpdateAvatarUrl",       {Access::Ticket, [this](auto& call) { return _accounts.UpdateAvatarUrl(call); }}},
+    {"GetPlayerProfile",      {Access::Ticket, [this](auto& call) { return _accounts.GetPlayerProfile(call); }}},
+    {"GetPlayerCombinedInfo", {Access::Ticket, [this](auto& call) { return _accounts.GetPlayerCombinedInfo(call); }}},
+    {"ExecuteFunction",       {Access::Ticket, [this](auto& call) { return ExecuteFunction(_boards, call); }}},
+    {"GetRemoteSettings",     {Access::Ticket, [this](auto&) { return ReadRemoteSettings(_database); }}},
+    {"ListSavedGames",        {Access::Ticket, [this](auto& call) { return ListSavedGames(_database, call); }}},
+    {"ReadSavedGame",         {Access::Ticket, [this](auto& call) { return ReadSavedGame(_database, call); }}},
+    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, call); }, MaxRequestBytes}},
+    {"DeleteSavedGame",       {Access::Ticket, [this](auto& call) { return DeleteSavedGame(_database, call); }}},
+  };
+  // clang-format on
+};
+
+Service::Service(ServiceOptions options)
+    : _options(std::move(options)), _operations(std::make_unique<Operations>(_options.DataFolder)) {}
+
+Service::~Service() = default;
+
+Response Service::Post(const Request& request) {
+  return Guarded([&] { return Response{.Body = _operations->Run(request, _options.Clock).dump()}; });
+}
+
+Response Service::Get(std::string_view path) const {
+  return Guarded([&] {
+    if (path.starts_with(SocialPath) && path.ends_with(PictureSuffix)) return DrawUserPicture(path);
+    if (path.starts_with(PromotionPath)) {
+      if (auto file = ReadPromotionFile(_options.PromotionFolder, path.substr(PromotionPath.size()))) return *file;
+    }
+    throw Refusal(ErrorCode::NotFound, "there is no such file");
+  });
+}
+
+void Service::ReplaceRemoteSettings(std::string_view jsonText) { _operations->ReplaceRemoteSettings(jsonText); }
+
+}  // namespace backend

@@ -1,0 +1,42 @@
+// The whole backend behind two calls: Post for an operation, Get for a public file. The game holds one in
+// its own process; starhand-server puts one on a port. Both may be called from any thread and never throw:
+// an operation runs alone and in one transaction, so one that fails changes nothing.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "backend/protocol/message.h"
+
+namespace backend {
+
+struct ServiceOptions {
+  std::filesystem::path DataFolder;
+  std::filesystem::path PromotionFolder;
+  std::function<std::chrono::sys_seconds()> Clock;
+};
+
+class Service {
+ public:
+  // Throws std::runtime_error when the folder is in use or its database cannot be opened.
+  explicit Service(ServiceOptions options);
+  ~Service();
+
+  Response Post(const Request& request);
+  // The path is already percent-decoded and has no query.
+  Response Get(std::string_view path) const;
+
+  // For the operator; no request leads here. Throws std::runtime_error for a faulty text.
+  void ReplaceRemoteSettings(std::string_view jsonText);
+
+ private:
+  class Operations;
+
+  ServiceOptions _options;
+  std::unique_ptr<Operations> _operations;
+};
+
+}  // namespace backend

@@ -1,0 +1,106 @@
+// A thin owner of one SQLite file in WAL mode. Not thread-safe. Failures throw std::runtime_error.
+// SQL can only be a literal, so every value reaches a statement as a bound parameter.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+struct Sql {
+  consteval Sql(const char* text) : Text(text) {}
+  const char* Text;
+};
+
+struct Blob {
+  std::string_view Bytes;
+};
+
+// The rows of one query. The same SQL must not run again while its Rows is alive.
+class Rows {
+ public:
+  bool Next();
+  std::int64_t Integer(int column) const;
+  // Also reads blobs.
+  std::string Text(int column) const;
+  std::optional<std::string> OptionalText(int column) const;
+
+ private:
+  friend class Database;
+  struct Reset {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  explicit Rows(sqlite3_stmt* statement) : _statement(statement) {}
+  void Bind(int index, std::int64_t value);
+  void Bind(int index, std::chrono::sys_seconds value);
+  void Bind(int index, std::string_view value);
+  void Bind(int index, Blob value);
+  void Check(int result) const;
+
+  std::unique_ptr<sqlite3_stmt, Reset> _statement;
+};
+
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& file);
+
+  template <class... Values>
+  [[nodiscard]] Rows Query(Sql sql, const Values&... values) {
+    Rows rows(Prepare(sql));
+    [[maybe_unused]] int index = 0;
+    (rows.Bind(++index, values), ...);
+    return rows;
+  }
+
+  template <class... Values>
+  void Execute(Sql sql, const Values&... values) {
+    Query(sql, values...).Next();
+  }
+
+  // The first column of the first row, if there is one.
+  template <class... Values>
+  std::optional<std::int64_t> QueryInteger(Sql sql, const Values&... values) {
+    Rows rows = Query(sql, values...);
+    return rows.Next() ? std::optional(rows.Integer(0)) : std::nullopt;
+  }
+
+  void ExecuteScript(Sql sql);
+  std::int64_t LastInsertedRow() const;
+
+  // Runs `work` and commits, or rolls back when either throws.
+  template <class Work>
+  void Transact(Work work) {
+    Execute("BEGIN");
+    try {
+      work();
+      Execute("COMMIT");
+    } catch (...) {
+      RollBack();
+      throw;
+    }
+  }
+
+ private:
+  struct Close {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  sqlite3_stmt* Prepare(Sql sql);
+  void RollBack();
+
+  std::unique_ptr<sqlite3, Close> _connection;
+  std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
+};
+
+}  // namespace backend

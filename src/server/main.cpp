@@ -1,0 +1,90 @@
+// starhand-server: the game's backend for many players. See docs/server.md.
+#include <fmt/format.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+#include "backend/service.h"
+#include "server/http_front.h"
+
+namespace {
+
+struct Flags {
+  std::string Data;
+  std::string Host = "127.0.0.1";
+  int Port = 8470;
+  std::string RemoteSettings;
+  std::int64_t ClockOffset = 0;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+// Threads inherit the mask, so after this a signal reaches only sigwait.
+sigset_t BlockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+bool ServeUntilSignalled(backend::HttpFront& front, const sigset_t& signals) {
+  auto serving = std::async(std::launch::async, [&] {
+    const bool stoppedOnRequest = front.Serve();
+    kill(getpid(), SIGTERM);  // ends the wait below when serving failed by itself
+    return stoppedOnRequest;
+  });
+  int received = 0;
+  sigwait(&signals, &received);
+  // The signal may have come before serving began.
+  while (!front.Stop() && serving.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+  }
+  return serving.get();
+}
+
+bool Run(const Flags& flags) {
+  const sigset_t signals = BlockStopSignals();
+  const auto clock = [offset = std::chrono::seconds(flags.ClockOffset)] {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + offset;
+  };
+  backend::Service service({flags.Data, std::filesystem::path(flags.Data) / "xpromo", clock});
+  if (!flags.RemoteSettings.empty()) service.ReplaceRemoteSettings(ReadFile(flags.RemoteSettings));
+
+  backend::HttpFront front(service);
+  fmt::print("listening on http://{}:{}\n", flags.Host, front.Bind(flags.Host, flags.Port));
+  std::fflush(stdout);
+  return ServeUntilSignalled(front, signals);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Flags flags;
+  CLI::App app("Serves Starhand's accounts, arcade boards, saved games, remote settings and promotion files.");
+  app.add_option("--data", flags.Data, "Folder of the database and of xpromo/")->required();
+  app.add_option("--port", flags.Port, "Port to listen on; 0 takes a free one")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--host", flags.Host, "Address to listen on")->capture_default_str();
+  app.add_option("--remote-settings", flags.RemoteSettings, "JSON file that replaces the stored remote settings")
+      ->check(CLI::ExistingFile);
+  app.add_option("--clock-offset", flags.ClockOffset, "Seconds added to the clock, to try out another day");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    return Run(flags) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "starhand-server: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}
