@@ -55,6 +55,21 @@ class Challenge {
 
   // Takes the three enumerations from the model's names. Throws when one is misspelled.
   void ParseEnums();
+
+  // The rules of play (challenge_rules.cpp).
+
+  // Counts one event of this quest's type. False when the quest was done already. Game code reports its events
+  // through economy::ChallengeController::Perform.
+  bool Perform(std::optional<int> param1, std::optional<int> param2);
+  // Brings Completion and Status up to date.
+  void CalculateCompletion();
+
+  std::string GetName() const;
+  std::string GetDesc() const;
+  // For a card award.
+  CardType GetPrizeCard();
+  // Shows and credits the reward. Does nothing unless the quest is done and not claimed yet.
+  void Reclaim();
 };
 
 }  // namespace core

@@ -1,0 +1,87 @@
+#include "core/clock/time_controller.h"
+
+#include <fmt/format.h>
+
+#include "core/hub/game.h"
+#include "core/progress/ship_model.h"
+#include "core/tuning/constants.h"
+
+namespace core {
+namespace {
+
+// The physics step follows, so that it lasts the same real time at either speed.
+void SetSpeed(bool bulletTime) {
+  const float scale = bulletTime ? Constants::BULLET_TIME_SCALE_ENABLED : Constants::BULLET_TIME_SCALE_DISABLED;
+  engine::Time::SetScale(scale);
+  engine::Time::SetFixedDelta(scale * Constants::FIXED_TIME_SCALE);
+}
+
+}  // namespace
+
+float TimeController::TimeScaleReal() { return Constants::BULLET_TIME_SCALE_DISABLED; }
+
+void TimeController::ResetTime() {
+  Hub().EnableTimeAutoPause = true;
+  _forcedStop = false;
+  SetSpeed(false);
+  // A bullet time left over from a stopped game must still run out.
+  _bulletTimeStopWatch.Start();
+}
+
+void TimeController::StopTime(bool forcedStop) {
+  Hub().EnableTimeAutoPause = false;
+  _forcedStop = forcedStop;
+  engine::Time::SetScale(0);
+  _bulletTimeStopWatch.Stop();
+  _actionLoopStopwatch.Stop();
+}
+
+void TimeController::ResumeTime() {
+  Hub().EnableTimeAutoPause = true;
+  _forcedStop = false;
+  SetSpeed(_bulletTimeEnabled);
+  _bulletTimeStopWatch.Start();
+  _actionLoopStopwatch.Start();
+}
+
+void TimeController::StartBulletTimeWithDuration(float duration) {
+  if (_forcedStop || !CurrentShip().HasBulletTime) return;
+  // WIRE(StageController): if (auto* stage = Hub().StageController(); stage && stage->playerReachedStageEnd) return;
+  SetBulletTime(true, duration);
+  _bulletTimeStopWatch.Restart();
+}
+
+void TimeController::StopBulletTime() {
+  if (_forcedStop) return;
+  SetBulletTime(false, 0);
+  _bulletTimeStopWatch.Stop();
+}
+
+void TimeController::SetBulletTime(bool enabled, float duration) {
+  SetSpeed(enabled);
+  _bulletTimeEnabled = enabled;
+  _bulletTimeDuration = duration;
+  // WIRE(CanvasCardsController): if (auto* pad = Hub().CanvasCardsController())
+  // Play(engine::ColorTo(*pad->FrameGradient, enabled ? Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_ON :
+  // Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF, 0.2f).RealTime());
+}
+
+void TimeController::LinkProgressBar() {}
+
+std::int64_t TimeController::StopAndGetActionLoopTimeElapsedInSeconds() {
+  _actionLoopStopwatch.Stop();
+  return static_cast<std::int64_t>(_actionLoopStopwatch.Seconds());
+}
+
+std::string TimeController::GetActionLoopTimeElapsedString() const {
+  const auto seconds = static_cast<std::int64_t>(_actionLoopStopwatch.Seconds());
+  return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
+void TimeController::FixedUpdate() {
+  if (_bulletTimeEnabled && _bulletTimeStopWatch.Seconds() >= _bulletTimeDuration) StopBulletTime();
+}
+
+void TimeController::LateUpdate() {}
+
+}  // namespace core

@@ -1,0 +1,150 @@
+#include "core/flow/scene_controller.h"
+
+#include <map>
+
+#include "core/audio/haptic_controller.h"
+#include "core/audio/music_controller.h"
+#include "core/audio/sound_fx_manager.h"
+#include "core/clock/time_controller.h"
+#include "core/hub/game.h"
+#include "core/progress/player_status.h"
+#include "engine/base/log.h"
+
+namespace core {
+namespace {
+
+const std::map<Overlay, std::string> OverlayScenes = {
+    {Overlay::Settings, "Configuration"},
+    {Overlay::OutOfCards, "outOfCards"},
+    {Overlay::OutOfShips, "outOfShips"},
+    {Overlay::GamePaused, "gamePaused"},
+    {Overlay::XpMultiplier, "XPMultiplier"},
+    {Overlay::GoldMultiplier, "GoldMultiplier"},
+    {Overlay::EditShip, "EditShips"},
+    {Overlay::BuyShip, "BuyShips"},
+    {Overlay::GameOver, "GameOver"},
+    {Overlay::OutOfEnergy, "outOfEnergy"},
+    {Overlay::Store, "Store"},
+    {Overlay::CardUpgraded, "CardUpgraded"},
+    {Overlay::YesterdayStandings, "YesterdayStandings"},
+    {Overlay::YesterdayFriendsStandings, "YesterdayFriendsStandings"},
+    {Overlay::ChallengeAwards, "ChallengeAwards"},
+    {Overlay::Achievements, "achievements"},
+    {Overlay::DailyReward, "DailyReward"},
+    {Overlay::CanvasTutorialFirstTime, "CanvasTutorialFirstTime"},
+    {Overlay::ModalSetAdditive, "ModalSetAdditive"},
+    {Overlay::InGameHelp, "InGameHelp"},
+    {Overlay::GDPRConsent, "GDPR"},
+};
+
+SceneController::WithScene IgnoringScene(SceneController::Done done) {
+  return [done = std::move(done)](engine::Scene&) {
+    if (done) done();
+  };
+}
+
+}  // namespace
+
+void SceneController::LoadScene(std::string_view name, WithScene loaded) {
+  SoundFxManager::CleanSounds(CurrentScene());
+  Hub().MusicController->SceneWillChange();
+  ResetAdditiveLoadStatus();
+  _leaving = engine::Scenes::Active();
+  engine::Scenes::Load(*this, name, [loaded = std::move(loaded)](engine::Scene& scene) {
+    Hub().MusicController->SceneChanged();
+    GameClock().ResetTime();
+    if (loaded) loaded(scene);
+  });
+}
+
+void SceneController::LoadHome(WithScript<frontend::NewHomeController> loaded) {
+  _loadHomeCallback = std::move(loaded);
+  StartRoutine(WaitProgressIsLoaded());
+}
+
+engine::Routine SceneController::WaitProgressIsLoaded() {
+  engine::Log("[Save]starting WaitProgressIsLoaded");
+  while (!Status().currentProgress()) co_await engine::NextFrame;
+  engine::Log("[Save]progress loaded");
+  CleanGameMode();
+
+  if (Record().TutorialComboDone) {
+    engine::Log("[Save]loading home...");
+    LoadScene("NewHome", [this](engine::Scene& scene) {
+      // A copy: the callback may ask for the home screen again.
+      const auto loaded = _loadHomeCallback;
+      loaded(scene);
+    });
+  } else {
+    engine::Log("[Save]loading initial tutorial...");
+    LoadTutorialIntro();
+  }
+}
+
+void SceneController::LoadIntro(Done loaded) { LoadScene("Intro", IgnoringScene(std::move(loaded))); }
+
+void SceneController::LoadTutorialIntro() {
+  CleanGameMode();
+  LoadScene("WelcomeFirstTime");
+}
+
+void SceneController::LoadMissionSelection([[maybe_unused]] std::optional<int> missionId) {
+  // WIRE(MissionSelectionScript): WithScript<frontend::MissionSelectionScript>([=](auto& map) {
+  // map.SetupView(missionId); })
+  LoadScene("MissionSelection");
+}
+
+void SceneController::LoadArcadeEditUsername([[maybe_unused]] bool showBackButton,
+                                             [[maybe_unused]] std::string displayName) {
+  // WIRE(ArcadeEditUsername): WithScript<online::ArcadeEditUsername>([=](auto& screen) {
+  // screen.ShowPrompt(showBackButton, displayName); })
+  LoadScene("ArcadeEditUsername");
+}
+
+bool SceneController::AnyActionLoopAdditiveSceneLoaded() const {
+  using enum Overlay;
+  return IsLoaded(OutOfCards) || IsLoaded(OutOfShips) || IsLoaded(GamePaused) || IsLoaded(GameOver);
+}
+
+void SceneController::Load(Overlay overlay, WithScene loaded) {
+  // Each request for consent must get its answer, so that one is never dropped.
+  if (IsLoaded(overlay) && overlay != Overlay::GDPRConsent) return;
+  SetLoaded(overlay, true);
+  HapticController::SelectionChange();
+  engine::Scenes::LoadAdditive(*this, OverlayScenes.at(overlay), std::move(loaded));
+}
+
+void SceneController::Unload(Overlay overlay, Done done) {
+  const std::string& name = OverlayScenes.at(overlay);
+  SoundFxManager::CleanSounds(name);
+  if (!IsLoaded(overlay) && !engine::Scenes::Find(name)) {
+    if (done) done();
+    return;
+  }
+  engine::Scenes::Unload(*this, name, [this, overlay, done = std::move(done)] {
+    if (done) done();
+    SetLoaded(overlay, false);
+  });
+}
+
+void SceneController::LoadModalSetAdditive(WithScript<frontend::ModalSetController> loaded) {
+  Load(Overlay::ModalSetAdditive, [loaded = std::move(loaded)](engine::Scene& scene) {
+    // WIRE(ModalSetController): if (auto* modals = scene.FindRoot<frontend::ModalSetController>())
+    // modals->RunningFromModalSetAdditiveScene = true;
+    loaded(scene);
+  });
+}
+
+void SceneController::LoadInGameHelp(Done loaded) { Load(Overlay::InGameHelp, IgnoringScene(std::move(loaded))); }
+
+void SceneController::LoadOutOfEnergy([[maybe_unused]] Done callback) {
+  // WIRE(OutOfEnergyScript): WithScript<economy::OutOfEnergyScript>([=](auto& offer) { offer.Callback = callback; })
+  Load(Overlay::OutOfEnergy);
+}
+
+void SceneController::LoadGDPRConsent([[maybe_unused]] Done callback) {
+  // WIRE(GdprScript): WithScript<online::GdprScript>([=](auto& consent) { consent.Callback = callback; })
+  Load(Overlay::GDPRConsent);
+}
+
+}  // namespace core

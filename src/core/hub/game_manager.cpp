@@ -1,0 +1,115 @@
+#include "core/hub/game_manager.h"
+
+#include "core/audio/haptic_controller.h"
+#include "core/clock/time_controller.h"
+#include "core/flow/scene_controller.h"
+#include "core/progress/energy_controller.h"
+#include "core/progress/player_status.h"
+#include "core/save/save_controller.h"
+#include "engine/base/log.h"
+#include "frontend/story/mission_object.h"
+#include "online/analytics/analytics_controller.h"
+
+namespace core {
+
+void GameManager::Awake() {
+  if (Instance) return engine::Destroy(Object());
+  Instance = this;
+  Object().KeepAcrossScenes();
+  LoadSaveGame();
+}
+
+void GameManager::Start() {
+  online::AnalyticsController::AppLaunchFirebase();
+  HapticController::InitializeHapticSupport();
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::LoadSaveGame() {
+  SaveController->Init([this](bool success, std::shared_ptr<Progress> progress) {
+    if (success) return PlayerStatus->LoadPersistedProgress(std::move(progress));
+    // A local load always succeeds.
+    SaveController->SetCurrentSaveType(SaveType::Local);
+    LoadSaveGame();
+  });
+}
+
+void GameManager::Reset(std::function<void()> done) {
+  SceneController->LoadIntro([this, done = std::move(done)] {
+    PlayerStatus->ResetApp();
+    SceneController->DestroyCurrentMissionObject();
+    if (done) done();
+  });
+}
+
+action::PlayerController* GameManager::PlayerController() const {
+  // WIRE(PlayerController): return engine::FindWithTag<action::PlayerController>(Constants::TAG_PLAYER_CONTAINER);
+  return nullptr;
+}
+
+action::WeaponController* GameManager::WeaponController() const {
+  // WIRE(WeaponController): return engine::FindWithTag<action::WeaponController>(Constants::TAG_PLAYER_CONTAINER);
+  return nullptr;
+}
+
+action::StageController* GameManager::StageController() const {
+  // WIRE(StageController): return engine::FindWithTag<action::StageController>(Constants::TAG_STAGE_CONTAINER);
+  return nullptr;
+}
+
+action::CanvasCardsController* GameManager::CanvasCardsController() const {
+  // WIRE(CanvasCardsController): return
+  // engine::FindWithTag<action::CanvasCardsController>(Constants::TAG_CANVAS_CARDS);
+  return nullptr;
+}
+
+frontend::Mission* GameManager::CurrentMission() const {
+  auto* object = engine::FindWithTag<frontend::MissionObject>(Constants::TAG_MISSION_OBJECT);
+  return object ? &object->Mission : nullptr;
+}
+
+bool GameManager::IsRunOnScreen() const { return engine::FindWithTag(Constants::TAG_CANVAS_CARDS) != nullptr; }
+
+void GameManager::OnApplicationPause(bool paused) { paused ? ExitApplication() : EnterApplication(); }
+
+void GameManager::ExitApplication() {
+  _dateTimePauseStart = engine::Time::UtcNow();
+  // WIRE(GiveUpScript): action::GiveUpScript::CancelGiveUp = true;
+
+  // A run that is being left is not paused: its pause screen would open over the next scene.
+  if (!EnableTimeAutoPause || !IsRunOnScreen() || SceneController->IsLeavingScene()) return;
+  TimeController->StopTime(true);
+  SceneController->LoadGamePaused();
+}
+
+void GameManager::EnterApplication() {
+  EnergyController->RecalculateEnergyAllShips();
+  if (!_dateTimePauseStart) return;
+  if (!PlayerStatus->currentProgress() || SaveController->CurrentSaveType() == SaveType::Local) {
+    return GoHomeAfterLongPause();
+  }
+
+  // The player may have gone on playing on another device.
+  SaveController->LoadCloud([this](bool success, const std::shared_ptr<Progress>& cloud) {
+    const Progress* loaded = PlayerStatus->currentProgress();
+    if (!success || !cloud || !loaded || cloud->LastUpdatedOn <= loaded->LastUpdatedOn) return GoHomeAfterLongPause();
+    engine::Log("[Save] cloud save is newer, reloading...");
+    Reset([this] { LoadSaveGame(); });
+  });
+}
+
+// These screens show the day's arcade level and standings, which may be out of date by now.
+void GameManager::GoHomeAfterLongPause() {
+  const std::string& scene = SceneController->CurrentScene();
+  const bool goesStale =
+      scene == "NewHome" || scene == "ArcadeBegin" || SceneController->CurrentGameMode() == GameMode::ArcadeMode;
+  const double secondsAway = engine::ToSeconds(engine::Time::UtcNow() - *_dateTimePauseStart);
+  if (!goesStale || secondsAway <= Constants::PAUSE_TIME_RELOAD_GAME) return;
+  TimeController->ResumeTime();
+  SceneController->LoadHome();
+}
+
+}  // namespace core
