@@ -17,7 +17,7 @@
 namespace action {
 namespace {
 
-/// A line that says something, split into words, which knows where it stands.
+// A line that says something, split into words, which knows where it stands.
 struct Line {
   std::string Path;
   int Number = 0;
@@ -46,7 +46,7 @@ std::vector<Line> SplitLines(const std::string& path, const std::string& text) {
   return lines;
 }
 
-/// The text before and after the first separator; without one, all of it and nothing.
+// The text before and after the first separator; without one, all of it and nothing.
 std::pair<std::string, std::string> Cut(const std::string& text, char separator) {
   const size_t at = text.find(separator);
   if (at == std::string::npos) return {text, ""};
@@ -72,7 +72,7 @@ const Value& Lookup(const Line& line, const std::map<std::string, Value>& table,
 
 // Chunk files
 
-/// What a character of a grid stands for.
+// What a character of a grid stands for.
 struct Mark {
   MarkerRecord Marker;
   bool IsTreasureSpot = false;
@@ -123,7 +123,7 @@ constexpr std::string_view StandardLegend =
 
 using Legend = std::map<std::string, Mark>;
 
-/// A chunk as drawn, its marks in reading order. While it is being read, their Z counts rows from the top.
+// A chunk as drawn, its marks in reading order. While it is being read, their Z counts rows from the top.
 struct Drawing {
   int Rows = 0;
   std::vector<Mark> Marks;
@@ -225,7 +225,7 @@ void HideTreasure(const Line& line, const std::string& list, Drawing& drawing) {
   }
 }
 
-/// Builds one stage line by line, reading each theme that it names once.
+// Builds one stage line by line, reading each theme that it names once.
 class StageParser {
  public:
   StageParser(const StageFileSource& source, StageRecord& stage) : _source(source), _stage(stage) {}
@@ -288,7 +288,7 @@ class StageParser {
   std::map<std::string, Theme> _themes;
 };
 
-/// The backend names the day's arcade level, and must not be able to name any other file.
+// The backend names the day's arcade level, and must not be able to name any other file.
 bool IsPlainName(std::string_view name) {
   return std::ranges::all_of(name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
 }

@@ -7,17 +7,17 @@
 
 namespace action {
 
-/// Columns run from -LaneHalfWidth to LaneHalfWidth.
+// Columns run from -LaneHalfWidth to LaneHalfWidth.
 inline constexpr int LaneHalfWidth = 4;
 inline constexpr int LaneColumns = 2 * LaneHalfWidth + 1;
 
-/// Tall enough for the preview's ray (y 0), its boxes (0.3) and the pulse laser's ray (0.5).
+// Tall enough for the preview's ray (y 0), its boxes (0.3) and the pulse laser's ray (0.5).
 inline constexpr float ColliderHeight = 1.0f;
 inline constexpr float ColliderCentreY = 0.3f;
 
 // The side of each square footprint.
 inline constexpr float ShipFootprint = 0.7f;
-inline constexpr float MarkerFootprint = 0.25f;  ///< Asteroids, mines, enemies and items.
+inline constexpr float MarkerFootprint = 0.25f;  // Asteroids, mines, enemies and items.
 inline constexpr float PlayerShotFootprint = 0.6f;
 inline constexpr float EnemyShotFootprint = 0.3f;
 
@@ -25,7 +25,7 @@ inline constexpr float EnemyShotFootprint = 0.3f;
 inline constexpr float SideBoundaryX = 4.7f;
 inline constexpr float RearBoundaryZ = -0.7f;
 
-/// Gates and the pre-end and end triggers are centred on their row and wider than the lane.
+// Gates and the pre-end and end triggers are centred on their row and wider than the lane.
 inline constexpr float TriggerDepth = 0.6f;
 inline constexpr float TriggerWidth = 16.0f;
 
