@@ -11,6 +11,7 @@
 #include "core/progress/energy_controller.h"
 #include "core/progress/player_status.h"
 #include "core/save/save_controller.h"
+#include "core/tuning/remote_variables.h"
 #include "engine/audio/audio_source.h"
 #include "frontend/story/chapter_controller.h"
 #include "frontend/story/chapter_file.h"
@@ -56,7 +57,7 @@ void BuildHub(engine::GameObject& object) {
   // WIRE(AppleSignInController): Mount(object, hub.AppleSignInController);
   Mount(object, hub.MixerController);
   Mount(object, hub.SaveController);
-  // WIRE(RemoteVariables): object.Add<core::RemoteVariables>();
+  object.Add<core::RemoteVariables>();
   object.Add<online::AppsFlyerObject>();
 
   hub.ChapterController->Chapters = frontend::LoadChapters();

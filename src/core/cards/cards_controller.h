@@ -85,12 +85,16 @@ class CardsController : public engine::Component {
   static int GetSellPriceForCard(const CardTemplate&) { return Constants::SELL_CARD_PRICE; }
   // Opens the store when gold is short.
   static bool BuyCard(const CardTemplate& card, ShipModel& ship);
+  // At its need-more-gold panel.
+  static void OpenStoreForGold();
   // Shows an alert when the ship cannot spare a movement card.
   static bool SellCard(const CardTemplate& card, ShipModel& ship);
 
   // Merging three copies of a special card into one of the next level. A card at the top level merges no more.
   static bool IsTopLevel(CardType type, const ShipModel& ship);
   static UpgradeLevelCardCosts GetUpgradeLevelCardCosts(CardType type, const ShipModel& ship);
+  // The ship has the copies, whatever the gold.
+  static bool CanMerge(const CardTemplate& card, const ShipModel& ship);
   // False, silently, without the copies or the gold.
   static bool UpgradeCard(const CardTemplate& card, ShipModel& ship);
   // Kinds of card with enough copies to merge, whatever the gold: the number on a ship's badge.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/progress/progress.h"
 #include "engine/scene/component.h"
@@ -77,9 +78,9 @@ class PlayerStatus : public engine::Component {
 
   void Take(std::shared_ptr<Progress> progress);
   void InvokedSaveMethod();
-  void Save();
+  bool Save();
   int64_t AddWithBonus(int64_t& total, int64_t amount);
-  std::optional<int> DrawBonusShip(int energyCost) const;
+  std::vector<int> BonusShipWeights(int energyCost) const;
 
   std::shared_ptr<Progress> _currentProgress;
   bool _shouldSave = false;

@@ -52,6 +52,8 @@ class ShipEnergyModel : public std::enable_shared_from_this<ShipEnergyModel> {
 
   // Counts down to the next point, of which `secondsDone` have passed already.
   void StartCountdown(double secondsDone);
+  // The same, unless the energy is full.
+  void ContinueFrom(double secondsDone);
 
   int _maxEnergy = 0;
   int _currentEnergy = 0;

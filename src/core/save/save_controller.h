@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/progress/enum_names.h"
@@ -28,7 +29,8 @@ class SaveController : public engine::Component {
   // One load is pending at a time: a later request takes the place of an earlier one, which is then never answered.
   // The load at launch, from the store that the save type names. With Local it answers before it returns.
   void Init(LoadCallback callback);
-  // Reads the local file and answers the pending request. A damaged file is set aside and counts as no record.
+  // Reads the local file and answers the latest request, also one that has just been answered with a failure. A damaged
+  // file is set aside and counts as no record.
   void LocalInit();
   // Reads the cloud copy, whatever the save type.
   void LoadCloud(LoadCallback callback);
@@ -37,7 +39,23 @@ class SaveController : public engine::Component {
   // record. A cloud save that fails later turns the save type to Local.
   bool Save(Progress& progress);
 
+  // Deletes the local file, and the cloud copy when that is the save type. Nothing is saved from now until the next
+  // Init, or an autosave could bring the deleted record back.
   void Delete(std::function<void()> callback);
+
+ private:
+  void BeginLoad(LoadCallback callback);
+  void Answer(bool success, std::shared_ptr<Progress> progress);
+  void FindCloudCopy(bool atLaunch);
+  void ReadCloudCopy();
+  void AnswerWithCloudCopy(const std::string& bytes);
+  void FailCloudLoad();
+  void SaveToCloud(const std::string& bytes);
+
+  LoadCallback _loadCallback;
+  // Owns the cloud calls of the pending load, so that those of a replaced one go unheard.
+  std::optional<engine::Entity> _load;
+  bool _deleted = false;
 };
 
 }  // namespace core

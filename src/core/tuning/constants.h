@@ -302,6 +302,7 @@ struct Constants {
 
   // Indexed by Progress::Quality.
   static constexpr std::array QUALITY_NAMES{"PLTLOW", "PLTMID", "PLTHIGH"};
+  static constexpr int DEFAULT_QUALITY = 1;
 
   // The top level of ships and cards, and the most copies of a card that can be bought.
   static constexpr int MAX_LEVEL = 100;

@@ -9,6 +9,10 @@
 
 #include "engine/scene/component.h"
 
+namespace platform {
+class RemoteSettings;
+}
+
 namespace core {
 
 class RemoteVariables : public engine::Component {
@@ -68,11 +72,11 @@ class RemoteVariables : public engine::Component {
   static inline float SpecialCardRaisedLevelProbTier3 = 0;
   static inline float SpecialCardRaisedLevelProbTier4 = 0;
 
+  static void HandleRemoteUpdate(const platform::RemoteSettings& settings);
+
  private:
   void Start() override;
   void OnDestroy() override;
-
-  void HandleRemoteUpdate();
 };
 
 }  // namespace core

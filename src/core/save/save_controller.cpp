@@ -1,0 +1,174 @@
+#include "core/save/save_controller.h"
+
+#include <algorithm>
+
+#include "core/progress/progress.h"
+#include "core/save/progress_codec.h"
+#include "engine/base/log.h"
+#include "engine/time/time.h"
+#include "platform/backend/cloud_saves.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preference_store.h"
+
+namespace core {
+namespace {
+
+using platform::CloudSaves;
+using platform::CloudStatus;
+
+const std::string FileName = "saveGame.gd";
+constexpr auto SaveTypePreference = "SaveType";
+
+// Keeps the file for whoever may want to repair it, beside any that were set aside before.
+void SetDamagedFileAside(std::string_view fault) {
+  std::string name = FileName + ".damaged";
+  for (int number = 2; platform::Data().Exists(name); ++number) name = fmt::format("{}.damaged.{}", FileName, number);
+  engine::LogError("[Save] local savegame is damaged ({}), keeping it as {}", fault, name);
+  platform::Data().Rename(FileName, name);
+}
+
+std::shared_ptr<Progress> LoadLocal() {
+  if (!platform::Data().Exists(FileName)) return nullptr;
+  engine::Log("[Save]local loading");
+  try {
+    const auto bytes = platform::Data().Read(FileName);
+    if (!bytes) throw DamagedSave("it cannot be read");
+    return ByteArrayToProgress(*bytes);
+  } catch (const DamagedSave& damage) {
+    SetDamagedFileAside(damage.what());
+    return nullptr;
+  }
+}
+
+void DeleteLocal() {
+  engine::Log("[Save]deleting local savegame");
+  platform::Data().Remove(FileName);
+}
+
+}  // namespace
+
+EnumTable<SaveType> Enumerators(SaveType) {
+  using enum SaveType;
+  static constexpr Enumerator<SaveType> Table[] = {ENUMERATOR(Local), ENUMERATOR(iCloud), ENUMERATOR(PlayGames)};
+  return Table;
+}
+
+SaveType SaveController::CurrentSaveType() const {
+  return EnumFromName<SaveType>(platform::Preferences().GetString(SaveTypePreference)).value_or(SaveType::PlayGames);
+}
+
+void SaveController::SetCurrentSaveType(SaveType type) {
+  platform::Preferences().SetString(SaveTypePreference, EnumName(type));
+}
+
+void SaveController::Init(LoadCallback callback) {
+  BeginLoad(std::move(callback));
+  _deleted = false;
+  CurrentSaveType() == SaveType::PlayGames ? FindCloudCopy(true) : LocalInit();
+}
+
+void SaveController::LocalInit() { Answer(true, LoadLocal()); }
+
+void SaveController::LoadCloud(LoadCallback callback) {
+  BeginLoad(std::move(callback));
+  FindCloudCopy(false);
+}
+
+void SaveController::BeginLoad(LoadCallback callback) {
+  _loadCallback = std::move(callback);
+  _load.emplace();
+}
+
+void SaveController::Answer(bool success, std::shared_ptr<Progress> progress) {
+  // A copy, because the callback may start the next load.
+  if (const LoadCallback callback = _loadCallback) callback(success, std::move(progress));
+}
+
+void SaveController::FindCloudCopy(bool atLaunch) {
+  CloudSaves::List(*_load, Owned([=, this](CloudStatus status, const std::vector<std::string>& names) {
+    if (status != CloudStatus::Success) {
+      engine::Log("[Save] GPGS not available");
+      return FailCloudLoad();
+    }
+    engine::Log("[Save] GPGS logged, fetching all saved games");
+    if (std::ranges::count(names, FileName) > 0) return ReadCloudCopy();
+    engine::Log("[Save] GPGS saved game not found, search for local");
+    atLaunch ? LocalInit() : Answer(true, nullptr);
+  }));
+}
+
+void SaveController::ReadCloudCopy() {
+  engine::Log("[Save] GPGS saved game found");
+  CloudSaves::Read(*_load, FileName, Owned([this](CloudStatus status, const std::string& bytes) {
+    if (status != CloudStatus::Success) {
+      engine::Log("[Save] GPGS saved game open error: {}", NameOf(status));
+      return FailCloudLoad();
+    }
+    engine::Log("[Save] GPGS saved game opened");
+    engine::Log("[Save] GPGS saved game readed");
+    AnswerWithCloudCopy(bytes);
+  }));
+}
+
+void SaveController::AnswerWithCloudCopy(const std::string& bytes) {
+  if (bytes.empty()) {
+    engine::Log("[Save] File empty");
+    return Answer(true, nullptr);
+  }
+  engine::Log("[Save] File Length: {}", bytes.size());
+  std::shared_ptr<Progress> progress;
+  try {
+    progress = ByteArrayToProgress(bytes);
+  } catch (const DamagedSave& damage) {
+    engine::LogError("[Save] cloud savegame is damaged ({})", damage.what());
+    SetCurrentSaveType(SaveType::Local);  // or the next save would overwrite it
+    return FailCloudLoad();
+  }
+  Answer(true, std::move(progress));
+}
+
+void SaveController::FailCloudLoad() {
+  engine::Log("[Save] fallback to local");
+  Answer(false, nullptr);
+}
+
+bool SaveController::Save(Progress& progress) {
+  if (_deleted) return true;
+  progress.LastUpdatedOn = engine::Time::UtcNow();
+  const std::string bytes = ProgressToByteArray(progress);
+  const bool written = platform::Data().Write(FileName, bytes);
+  if (written) engine::Log("[Save]local saved");
+  if (CurrentSaveType() == SaveType::PlayGames) SaveToCloud(bytes);
+  return written;
+}
+
+void SaveController::SaveToCloud(const std::string& bytes) {
+  engine::Log("[Save] begin saving data");
+  CloudSaves::Commit(*this, FileName, bytes, [this](CloudStatus status) {
+    if (status == CloudStatus::Success) return engine::Log("[Save] GPGS saved game saved successfully");
+    engine::Log("[Save] GPGS saved game save error: {}", NameOf(status));
+    engine::Log("[Save] fallback to save local");
+    SetCurrentSaveType(SaveType::Local);
+  });
+}
+
+void SaveController::Delete(std::function<void()> callback) {
+  _deleted = true;
+  const auto finish = [callback = std::move(callback)] {
+    DeleteLocal();
+    if (callback) callback();
+  };
+  if (CurrentSaveType() != SaveType::PlayGames) return finish();
+
+  engine::Log("[Save] Deleting GPGS save");
+  CloudSaves::Delete(*this, FileName, [finish](CloudStatus status) {
+    if (status == CloudStatus::Success) {
+      engine::Log("[Save] success deleting GPGS save");
+    } else {
+      engine::Log("[Save] error deleting GPGS save: {}", NameOf(status));
+    }
+    finish();
+  });
+}
+
+}  // namespace core
