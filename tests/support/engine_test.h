@@ -39,8 +39,12 @@ class EngineTest : public testing::Test {
   int FrameRate = 60;
   std::vector<std::string> Bugs;
   std::map<std::string, engine::SceneBuilder> Catalog;
+  engine::SceneBuilder OtherScenes;  // Builds every scene that the catalogue lacks.
   engine::VirtualTimeSource Clock{std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + std::chrono::hours(12), 1};
-  engine::Engine Engine{Clock, [this](std::string_view name) { return Catalog[std::string(name)]; }};
+  engine::Engine Engine{Clock, [this](std::string_view name) {
+                          const auto found = Catalog.find(std::string(name));
+                          return found == Catalog.end() ? OtherScenes : found->second;
+                        }};
 };
 
 }  // namespace tests
