@@ -5,7 +5,9 @@
 #include "engine/base/mailbox.h"
 #include "engine/base/random.h"
 #include "engine/base/shutdown.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input.h"
 
 namespace engine {
 namespace {
@@ -37,10 +39,12 @@ void Engine::RunFrame() {
   const double now = Time::Source().Seconds();
   Time::BeginFrame(std::min(now - std::exchange(_lastFrameAt, now), LongestFrame));
 
+  Input::Dispatch();
   Mailbox::Deliver();
   Scenes::CarryOutRequests();
   while (Time::TakePhysicsStep()) {
     World::FixedUpdate();
+    Physics::Step();
   }
   World::Update();
   Scheduler::Run();
@@ -55,6 +59,7 @@ void Engine::RunFrame() {
 void Engine::SetInBackground(bool background) {
   if (std::exchange(_inBackground, background) == background) return;
   _lastFrameAt = Time::Source().Seconds();
+  if (background) Input::CancelPresses();
   World::AnnouncePause(background);
 }
 

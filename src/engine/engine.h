@@ -1,7 +1,7 @@
 // The frame loop. One engine runs at a time; everything static in `engine` belongs to it and ends with it.
 //
 // A frame: input and service answers; scene changes; physics steps (fixed update, then contacts); update; delayed calls
-// and routines; tweens; late update; late tweens; layout. Drawing is separate and optional (`Renderer`).
+// and routines; tweens; late update; late tweens. Layout and drawing are separate and optional (`Renderer`).
 #pragma once
 
 #include "engine/scene/scene.h"

@@ -103,6 +103,12 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
   return world.Position + world.Rotation * (world.Scale * local);
 }
 
+Vec3 GameObject::DrawnPosition() const {
+  Vec3 position = Position();
+  for (const GameObject* object = this; object; object = object->_parent) position += object->DrawOffset;
+  return position;
+}
+
 void GameObject::PoseChanged() {
   // Nobody has read a stale pose since it went stale, so its descendants are stale too.
   if (_worldIsStale) return;

@@ -57,6 +57,7 @@ class GameObject final : public Entity {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   Vec3 TransformPoint(Vec3 local) const;
+  Vec3 DrawnPosition() const;
   // Changes whenever the world pose may have.
   unsigned PoseVersion() const { return _poseVersion; }
 
@@ -96,6 +97,9 @@ class GameObject final : public Entity {
 
   // The physics layer, 0 to 31, of the colliders on this object.
   int Layer = 0;
+
+  // Added to the position of the object and its descendants when they are drawn; `RigidBody` smooths its steps by it.
+  Vec3 DrawOffset;
 
  private:
   friend class Scene;

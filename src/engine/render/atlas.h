@@ -1,0 +1,74 @@
+// One texture that holds every picture, glyph and rounded corner at the size it is drawn at, so that a whole screen is
+// one batch. Entries are made on first use; when it is full it starts over.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/font.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+struct Region {
+  unsigned Texture = 0;
+  Rect Uv;
+  Vec2 Size;    // in pixels
+  Vec2 Offset;  // of a glyph, from its pen
+};
+
+class Atlas {
+ public:
+  // `beforeReset` must draw whatever still uses the old entries.
+  explicit Atlas(std::function<void()> beforeReset);
+  ~Atlas();
+
+  // A picture made from pixels gets a texture of its own.
+  Region Of(const Picture& picture, float pixelWidth);
+  Region Glyph(const Font& font, char32_t character, float pixelSize, float shift, float spread);
+  // A white disc with a clear margin; a ring when `thickness` is above 0.
+  Region Disc(float radius, float thickness = 0);
+  // Plain white.
+  Region Solid();
+
+  // Frees the textures of pictures that nobody holds any more.
+  void DropUnused();
+
+ private:
+  struct Key {
+    const void* Source;
+    int A;
+    int B;
+    int C;
+    bool operator==(const Key&) const = default;
+  };
+
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+
+  struct Shelf {
+    int Top;
+    int Height;
+    int Used;
+  };
+
+  struct OwnTexture {
+    unsigned Texture = 0;
+    unsigned Version = 0;
+  };
+
+  template <class Make>
+  Region Entry(const Key& key, Make make);
+  Region Store(const GlyphBitmap& entry);
+  glm::ivec2 Allocate(int width, int height);
+
+  std::function<void()> _beforeReset;
+  unsigned _texture;
+  std::vector<Shelf> _shelves;
+  std::unordered_map<Key, Region, KeyHash> _entries;
+  std::map<std::shared_ptr<Picture::Data>, OwnTexture> _ownTextures;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/screen.h"
+
+#include <algorithm>
+
+#include "engine/base/shutdown.h"
+
+namespace engine {
+namespace {
+
+constexpr float WidestAspect = 3.f / 4;
+
+struct State {
+  Vec2 WindowSize{540, 960};
+  Insets SafeArea;
+};
+
+State state;
+const OnShutdown resetState([] { state = {}; });
+
+float PixelsPerUnit() {
+  const Rect viewport = Screen::Viewport();
+  return std::min(viewport.Width() / Screen::ReferenceWidth, viewport.Height() / Screen::ReferenceHeight);
+}
+
+}  // namespace
+
+Vec2 Screen::Size() { return Viewport().Size() / PixelsPerUnit(); }
+
+Insets Screen::SafeArea() { return state.SafeArea; }
+
+void Screen::SetSafeArea(Insets insets) { state.SafeArea = insets; }
+
+Vec2 Screen::WindowSize() { return state.WindowSize; }
+
+void Screen::SetWindowSize(Vec2 pixels) { state.WindowSize = glm::max(pixels, 16.f); }
+
+Rect Screen::Viewport() {
+  const Vec2 window = state.WindowSize;
+  const float width = std::min(window.x, std::round(window.y * WidestAspect));
+  const float left = std::floor((window.x - width) / 2);
+  return {{left, 0}, {left + width, window.y}};
+}
+
+Vec2 Screen::ToCanvas(Vec2 pixel) { return (pixel - Viewport().Min) / PixelsPerUnit(); }
+
+Vec2 Screen::ToPixels(Vec2 point) { return Viewport().Min + point * PixelsPerUnit(); }
+
+}  // namespace engine

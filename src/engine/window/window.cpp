@@ -1,0 +1,147 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/errors.h"
+#include "engine/ui/input.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr int IconSize = 64;
+
+[[noreturn]] void Fail(std::string_view what) {
+  const std::string line = fmt::format("{}: {}", what, SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw FatalError(line);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, Vec2 size, Kind kind) {
+  const bool onScreen = kind == Kind::OnScreen;
+  if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Only a real window turns an interrupt into a request to close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO)) Fail("cannot open a display");
+  if (onScreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+    SDL_SetError("neither X11 nor Wayland answers");
+    Fail("cannot open a display");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  _window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                       static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (_window) _context = SDL_GL_CreateContext(_window);
+  if (!_context) Fail("cannot get an OpenGL ES 3 context");
+  if (onScreen) SDL_GL_SetSwapInterval(1);
+  ReportSize();
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::SetIcon(const Picture& icon) {
+  Bitmap pixels = icon.RasteriseSvg(IconSize);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.Pixels.data(), pixels.Width, pixels.Height, 32,
+                                                            pixels.Width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+void Window::ReportSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+  Screen::SetWindowSize(size);
+}
+
+Vec2 Window::ToPixels(int x, int y) const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  return Vec2(x, y) * Screen::WindowSize() / Vec2(size);
+}
+
+void Window::PumpEvents(double seconds) {
+  // On a phone this is what raises the keyboard.
+  const bool typing = InputField::Focused() != nullptr;
+  if (typing != SDL_IsTextInputActive()) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+
+  SDL_Event event;
+  if (seconds > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000))) Handle(event);
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: _closed = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) Input::Move(MousePointer, ToPixels(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      (event.type == SDL_MOUSEBUTTONDOWN ? Input::Press : Input::Release)(MousePointer,
+                                                                          ToPixels(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.preciseY != 0 && !IsInBackground()) {
+        Input::Wheel(ToPixels(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event); break;
+    case SDL_TEXTINPUT: Input::Type(event.text.text); break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Hit(Key::Backspace);
+      if (event.key.keysym.sym == SDLK_RETURN) Input::Hit(Key::Enter);
+      break;
+  }
+}
+
+void Window::HandleWindowEvent(int change) {
+  switch (change) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: _unfocused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: _minimised = false; break;
+  }
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+  const Vec2 pixel = Vec2(event.tfinger.x, event.tfinger.y) * Screen::WindowSize();
+  if (event.type == SDL_FINGERDOWN) {
+    int id = FirstTouch;
+    while (std::ranges::any_of(_fingers, [id](const auto& finger) { return finger.second == id; })) ++id;
+    return Input::Press(_fingers[event.tfinger.fingerId] = id, pixel);
+  }
+  const auto finger = _fingers.find(event.tfinger.fingerId);
+  if (finger == _fingers.end()) return;
+  if (event.type == SDL_FINGERMOTION) return Input::Move(finger->second, pixel);
+  Input::Release(finger->second, pixel);
+  _fingers.erase(finger);
+}
+
+}  // namespace engine
