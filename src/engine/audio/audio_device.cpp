@@ -72,7 +72,11 @@ AudioDevice::AudioDevice() {
     PlaySilently();
     return;
   }
-  _opened = std::async(std::launch::async, Open, StreamChannel);
+  _opened = std::async(std::launch::async, [] {
+    const bool opened = Open(StreamChannel);
+    SDL_TLSCleanup();  // SDL does this only for threads of its own.
+    return opened;
+  });
   current = this;
 }
 
