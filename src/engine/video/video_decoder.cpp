@@ -71,8 +71,8 @@ class VideoDecoder::Reader {
     _origin = _shown->best_effort_timestamp == AV_NOPTS_VALUE ? 0 : _shown->best_effort_timestamp;
     _hasNext = Decode(*_next);
 
-    Width = _shown->width;
-    Height = _shown->height;
+    _width = _shown->width;
+    _height = _shown->height;
     Length = _stream->duration > 0 ? Seconds(static_cast<double>(_stream->duration))
                                    : static_cast<float>(_container->duration) / AV_TIME_BASE;
     Require(Length > 0, "its length is unknown");
@@ -87,21 +87,20 @@ class VideoDecoder::Reader {
     return jumped || steps > 0;
   }
 
-  std::span<const std::uint8_t> Pixels() {
-    const size_t size = static_cast<size_t>(Width) * Height * BytesPerPixel;
-    _pixels.resize(size + ScalerOverrunBytes);
+  Bitmap Pixels() {
+    const size_t size = static_cast<size_t>(_width) * _height * BytesPerPixel;
+    std::vector<std::uint8_t> pixels(size + ScalerOverrunBytes);
     // A picture that changes size in mid-stream is scaled to the size of the first.
     _scaler.reset(Scale().sws_getCachedContext(_scaler.release(), _shown->width, _shown->height,
-                                               static_cast<AVPixelFormat>(_shown->format), Width, Height,
+                                               static_cast<AVPixelFormat>(_shown->format), _width, _height,
                                                AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    std::uint8_t* const planes[4] = {_pixels.data()};
-    const int strides[4] = {Width * BytesPerPixel};
+    std::uint8_t* const planes[4] = {pixels.data()};
+    const int strides[4] = {_width * BytesPerPixel};
     if (_scaler) Scale().sws_scale(_scaler.get(), _shown->data, _shown->linesize, 0, _shown->height, planes, strides);
-    return {_pixels.data(), size};
+    pixels.resize(size);
+    return {_width, _height, std::move(pixels)};
   }
 
-  int Width = 0;
-  int Height = 0;
   float Length = 0;
 
  private:
@@ -190,23 +189,20 @@ class VideoDecoder::Reader {
   Owned<SwsContext> _scaler;
   const AVStream* _stream = nullptr;
   std::int64_t _origin = 0;  // The time stamp of the first picture.
+  int _width = 0;
+  int _height = 0;
   float _time = 0;
   bool _hasNext = false;
-  std::vector<std::uint8_t> _pixels;
 };
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& file) : _reader(std::make_unique<Reader>(file)) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
-int VideoDecoder::Width() const { return _reader->Width; }
-
-int VideoDecoder::Height() const { return _reader->Height; }
-
 float VideoDecoder::Length() const { return _reader->Length; }
 
 bool VideoDecoder::MoveTo(float seconds) { return _reader->MoveTo(seconds); }
 
-std::span<const std::uint8_t> VideoDecoder::Pixels() { return _reader->Pixels(); }
+Bitmap VideoDecoder::Pixels() { return _reader->Pixels(); }
 
 }  // namespace engine

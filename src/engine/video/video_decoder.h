@@ -2,10 +2,10 @@
 // bounded size, never as a playlist or a reference to something else. Use it from one thread at a time.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
+
+#include "engine/render/picture.h"
 
 namespace engine {
 
@@ -15,15 +15,12 @@ class VideoDecoder {
   explicit VideoDecoder(const std::filesystem::path& file);
   ~VideoDecoder();
 
-  int Width() const;
-  int Height() const;
   float Length() const;  // Seconds.
 
   // Moves to the picture that shows at that time; true when it is another than before. Past the end, or where the
   // file turns out to be damaged, the last good picture stays.
   bool MoveTo(float seconds);
-  // The current picture as RGBA rows, top first. Valid until the next call.
-  std::span<const std::uint8_t> Pixels();
+  Bitmap Pixels();
 
  private:
   class Reader;
