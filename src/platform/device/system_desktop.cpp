@@ -35,8 +35,9 @@ SDL_Joystick* FindControllerWithMotors() {
 
 }  // namespace
 
-// Left to itself, SDL keeps the screen awake for as long as the game runs.
-SystemDesktop::SystemDesktop() { SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"); }
+SystemDesktop::~SystemDesktop() {
+  if (_controller) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);  // Also stops the motors.
+}
 
 bool SystemDesktop::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;

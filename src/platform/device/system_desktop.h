@@ -12,7 +12,7 @@ namespace platform {
 
 class SystemDesktop final : public Desktop {
  public:
-  SystemDesktop();
+  ~SystemDesktop() override;
 
   bool OpenUrl(const std::string& url) override;
   void Show(const Notification& notification, const NotificationChannel& channel) override;
@@ -22,7 +22,7 @@ class SystemDesktop final : public Desktop {
   void SetScreenMaySleep(bool maySleep) override;
 
  private:
-  // Looked for on first use; SDL closes it when it quits.
+  // Looked for on first use.
   SDL_Joystick* Controller();
 
   std::optional<SDL_Joystick*> _controller;
