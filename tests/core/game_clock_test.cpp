@@ -1,4 +1,7 @@
 #include "core/clock/time_controller.h"
+#include "core/helpers/utils.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "support/hub_test.h"
 
 namespace tests {
@@ -43,6 +46,32 @@ TEST_F(BulletTime, RunsOutAfterAStoppedRunIsLeft) {
   core::Scenes().LoadArcadeEnd();
   RunFor(2.2);
   EXPECT_FALSE(GameClock().BulletTimeEnabled());
+}
+
+TEST_F(BulletTime, DrainsItsBar) {
+  engine::Widget& track = engine::Group(NewObject().Add<engine::Canvas>());
+  auto& bar = engine::AddWidget<engine::Shape>(track, engine::Fill(), engine::ShapeStyle{});
+  bar.Object().SetTag(core::Constants::TAG_BULLET_TIME_PROGRESSBAR);
+  GameClock().LinkProgressBar();
+
+  GameClock().StartBulletTimeWithDuration(4);
+  RunFor(1);
+  EXPECT_NEAR(bar.FillAmount, 0.75f, 0.01f);
+  EXPECT_TRUE(track.Object().IsActive());
+  RunFor(3.1);
+  EXPECT_FALSE(track.Object().IsActive());
+}
+
+using PanelFade = HubTest;
+
+TEST_F(PanelFade, HidesThePanelBeforeItCallsBackEvenOverAStoppedGame) {
+  auto& panel = NewObject().Add<engine::Canvas>();
+  GameClock().StopTime(true);
+  std::optional<bool> shownAtTheEnd;
+  core::Utils::CanvasFadeOut(panel, [&] { shownAtTheEnd = panel.Object().IsActive(); });
+  RunFor(0.25);
+  EXPECT_EQ(shownAtTheEnd, false);
+  EXPECT_EQ(panel.Alpha, 0);
 }
 
 using RunClock = HubTest;

@@ -1,8 +1,10 @@
+#include "core/audio/camera_rig_shaker.h"
 #include "core/audio/mixer_controller.h"
 #include "core/audio/music_controller.h"
 #include "core/audio/sound_fx_manager.h"
 #include "core/clock/time_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "platform/device/haptic_feedback.h"
 #include "platform/device/recording_desktop.h"
 #include "support/hub_test.h"
@@ -81,6 +83,22 @@ TEST_F(Sound, EffectsOverlapAndGetANewSourceInEachScene) {
   SoundFxManager::ComboCrash();
   EXPECT_THAT(Effects(), testing::ElementsAre("sounds/FX/Wrong"));
   EXPECT_EQ(platform::Recorded().Rumbles.back(), platform::RumbleOf(platform::HapticKind::Failure));
+}
+
+TEST_F(Sound, AnExplosionShakesTheCameraAndALaterShakeReplacesIt) {
+  engine::GameObject& rig = NewObject();
+  auto& camera = rig.Add<engine::VirtualCamera>();
+  auto& shaker = rig.Add<core::CameraRigShaker>();
+  shaker.Camera = camera;
+  rig.AddChild("Ship").SetTag(core::Constants::TAG_PLAYER_CONTAINER);
+  RunFrames();
+
+  SoundFxManager::NormalExplosion();
+  SoundFxManager::PlayerCollision();
+  RunFor(0.15);
+  EXPECT_EQ(camera.NoiseAmplitude, shaker.DefaultShakeAmplitude);
+  RunFor(0.1);
+  EXPECT_EQ(camera.NoiseAmplitude, shaker.IdleAmplitude);
 }
 
 TEST_F(Sound, ASceneSoundFadesOutAfterItsSceneEvenOverAStoppedGame) {

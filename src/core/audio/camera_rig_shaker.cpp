@@ -1,5 +1,7 @@
 #include "core/audio/camera_rig_shaker.h"
 
+#include "engine/render/camera.h"
+
 namespace core {
 
 void CameraRigShaker::ShakeCamera(float duration, float amplitude, float frequency) {
@@ -8,8 +10,9 @@ void CameraRigShaker::ShakeCamera(float duration, float amplitude, float frequen
   Invoke(duration, [this] { CameraReset(); });
 }
 
-void CameraRigShaker::SetNoise([[maybe_unused]] float amplitude, [[maybe_unused]] float frequency) {
-  // WIRE(VirtualCamera): set the noise gains of the rig's camera.
+void CameraRigShaker::SetNoise(float amplitude, float frequency) {
+  Camera->NoiseAmplitude = amplitude;
+  Camera->NoiseFrequency = frequency;
 }
 
 }  // namespace core

@@ -4,6 +4,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class VirtualCamera;
+}
+
 namespace core {
 
 class CameraRigShaker : public engine::Component {
@@ -12,6 +16,7 @@ class CameraRigShaker : public engine::Component {
   float IdleFrequency = 1;
   float DefaultShakeAmplitude = 0.5f;
   float DefaultShakeFrequency = 10;
+  engine::Ref<engine::VirtualCamera> Camera;
 
   // Takes the place of a shake under way. `duration` is game time, so a shake lasts longer in bullet time.
   void ShakeCamera(float duration) { ShakeCamera(duration, DefaultShakeAmplitude, DefaultShakeFrequency); }

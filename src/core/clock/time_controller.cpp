@@ -5,6 +5,7 @@
 #include "core/hub/game.h"
 #include "core/progress/ship_model.h"
 #include "core/tuning/constants.h"
+#include "engine/ui/image.h"
 
 namespace core {
 namespace {
@@ -66,7 +67,10 @@ void TimeController::SetBulletTime(bool enabled, float duration) {
   // Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF, 0.2f).RealTime());
 }
 
-void TimeController::LinkProgressBar() {}
+void TimeController::LinkProgressBar() {
+  if (auto* bar = engine::FindWithTag<engine::Shape>(Constants::TAG_BULLET_TIME_PROGRESSBAR))
+    _bulletTimeProgressBar = bar;
+}
 
 std::int64_t TimeController::StopAndGetActionLoopTimeElapsedInSeconds() {
   _actionLoopStopwatch.Stop();
@@ -82,6 +86,11 @@ void TimeController::FixedUpdate() {
   if (_bulletTimeEnabled && _bulletTimeStopWatch.Seconds() >= _bulletTimeDuration) StopBulletTime();
 }
 
-void TimeController::LateUpdate() {}
+void TimeController::LateUpdate() {
+  if (!_bulletTimeProgressBar) return;
+  const float left = _bulletTimeDuration - static_cast<float>(_bulletTimeStopWatch.Seconds());
+  _bulletTimeProgressBar->Object().Parent()->SetActive(_bulletTimeEnabled);
+  _bulletTimeProgressBar->FillAmount = left > 0 ? left / _bulletTimeDuration : 0;
+}
 
 }  // namespace core

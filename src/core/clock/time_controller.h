@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Image;
+class Shape;
 }
 
 namespace core {
@@ -29,7 +29,7 @@ class TimeController : public engine::Component {
   void StartBulletTimeWithDuration(float duration);
   void StopBulletTime();
   bool BulletTimeEnabled() const { return _bulletTimeEnabled; }
-  // Takes the image tagged "BulletTimeProgressBar" as the bar to drain. Its parent is shown only in bullet time.
+  // Takes the Shape tagged "BulletTimeProgressBar" as the bar to drain. Its parent is shown only in bullet time.
   void LinkProgressBar();
 
   void StartActionLoopTime() { _actionLoopStopwatch.Restart(); }
@@ -46,7 +46,7 @@ class TimeController : public engine::Component {
   bool _bulletTimeEnabled = false;
   engine::Stopwatch _bulletTimeStopWatch;
   float _bulletTimeDuration = 0;
-  engine::Ref<engine::Image> _bulletTimeProgressBar;
+  engine::Ref<engine::Shape> _bulletTimeProgressBar;
   engine::Stopwatch _actionLoopStopwatch;
   bool _forcedStop = false;
 };

@@ -7,8 +7,8 @@
 #include <string>
 
 namespace engine {
-class GameObject;
 class Image;
+class Widget;
 }  // namespace engine
 
 namespace frontend {
@@ -30,6 +30,22 @@ class Utils {
                         frontend::ModalSetController* modalSetController = nullptr, bool whiteConfirm = false,
                         const std::string& text2 = {});
   static void ShowAlertNoInternet(ButtonTapped buttonTappedCallback = {});
+
+  // Shows the panel, still transparent.
+  static void CanvasFadeInInitial(engine::Widget& panel);
+  // `done` is skipped when the panel is destroyed first.
+  static void CanvasFadeIn(engine::Widget& panel, Done done = {});
+  // Also hides it.
+  static void CanvasFadeOut(engine::Widget& panel, Done done = {});
+
+  // Both ignore null. The first makes the object hidden and transparent; the second shows it at once, fades it after
+  // `delay` and leaves it shown or hidden.
+  static void TutorialObjectInitialConfig(engine::Widget* object);
+  static void TutorialObjectFade(engine::Widget* object, float duration, float delay, float alpha,
+                                 bool finalActiveStatus);
+
+  // A failure is logged, and the image keeps its picture.
+  static void LoadImage(const std::string& loadedURL, engine::Image& image);
 };
 
 }  // namespace core
