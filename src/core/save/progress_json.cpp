@@ -57,8 +57,8 @@ struct Json {
   }
 
   template <class T>
-  static json Of(NullWhenEmpty<T> text) {
-    return text.Value.empty() ? json() : Of(text.Value);
+  static json Of(NullWhenEmpty<T> field) {
+    return field.Value.empty() ? json() : Of(field.Value);
   }
 
   template <class T>

@@ -59,7 +59,16 @@ class Reader {
   }
 
   void ReadMember(const NrbfObject& object, std::string_view name, auto&& target) {
-    if (const NrbfValue value = Member(object, name); !value.IsNull()) Read(value, target);
+    const NrbfValue value = Member(object, name);
+    // An absent member stays at zero, which not every enumeration has a name for.
+    value.IsNull() ? CheckNamed(target) : Read(value, target);
+  }
+
+  template <class T>
+  static void CheckNamed(const T& value) {
+    if constexpr (requires { Enumerators(value); }) {
+      if (EnumName(value).empty()) throw DamagedSave("impossible " + std::string(SavedForm<T>::ClassName));
+    }
   }
 
   static uint64_t Bits(NrbfValue value, NrbfPrimitive type) {
@@ -103,12 +112,7 @@ class Reader {
     int number = 0;
     ReadMember(Instance(value, SavedForm<T>::ClassName), "value__", number);
     target = static_cast<T>(number);
-    if constexpr (requires { Enumerators(target); }) {
-      const auto known = Enumerators(target);
-      if (std::ranges::find(known, target, &Enumerator<T>::Value) == known.end()) {
-        throw DamagedSave("impossible " + std::string(SavedForm<T>::ClassName));
-      }
-    }
+    CheckNamed(target);
   }
 
   template <SavedRecord T>
@@ -128,7 +132,11 @@ class Reader {
     Read(value, *target);
   }
 
-  void Read(NrbfValue value, NullWhenEmpty<std::string> text) { Read(value, text.Value); }
+  template <class T>
+  void Read(NrbfValue value, NullWhenEmpty<T> field) {
+    Read(value, field.Value);
+  }
+
   void Read(NrbfValue value, LocalDate<std::optional<engine::DateTime>> date) { Read(value, date.Value); }
 
   template <class T>

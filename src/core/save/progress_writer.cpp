@@ -279,8 +279,8 @@ class Writer {
   }
 
   template <class T>
-  void Write(const NullWhenEmpty<T>& text) {
-    text.Value.empty() ? Put(NrbfRecord::Null) : Write(text.Value);
+  void Write(const NullWhenEmpty<T>& field) {
+    field.Value.empty() ? Put(NrbfRecord::Null) : Write(field.Value);
   }
 
   template <class T>

@@ -13,13 +13,13 @@
 
 namespace core {
 
-// A text whose absence is stored as null rather than as "".
-template <class Text>
+// A text or list that is stored as null while it is empty.
+template <class T>
 struct NullWhenEmpty {
-  Text& Value;
+  T& Value;
 };
-template <class Text>
-NullWhenEmpty(Text&) -> NullWhenEmpty<Text>;
+template <class T>
+NullWhenEmpty(T&) -> NullWhenEmpty<T>;
 
 // A vector that is stored as an array, null when it is empty, rather than as a list.
 template <class Vector>
@@ -176,7 +176,7 @@ SAVED_RECORD(DailyRewards, {
   FIELD(LastRefreshed);
   FIELD(_currentYear);
   FIELD(_currentMonth);
-  FIELD(_dailyRewardsCalendar);
+  FIELD_AS(NullWhenEmpty, _dailyRewardsCalendar);
 });
 
 SAVED_RECORD(DealModel, {
