@@ -1,0 +1,111 @@
+#include "frontend/results/result_screen.h"
+
+#include "core/audio/sound_fx_manager.h"
+#include "core/flow/scene_controller.h"
+#include "core/flow/transitions_controller.h"
+#include "core/hub/game.h"
+#include "core/progress/player_status.h"
+#include "engine/tween/tweens.h"
+
+namespace frontend {
+namespace {
+
+using core::Status;
+using core::XpProgressionStatusStruct;
+
+constexpr float DoubledTotalDelay = 0.5f;
+
+}  // namespace
+
+XpProgressionStatusStruct ResultScreen::SettleRun(std::int64_t bonusXp) {
+  // WIRE(MonetizationController): core::Hub().MonetizationController->PrepareVideo();
+  _ship = Status().CurrentShip();
+  _due.RaisedLevelsShipType = _ship->Type;
+  _due.SuppliesRecovered = Status().CurrentActionLoopLootBoxAmount();
+  core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
+  core::Record().totalDiamondAmount += Status().CurrentActionLoopDiamondAmount();
+  return AddExperience(Status().CurrentActionLoopXpAmount() + bonusXp);
+}
+
+XpProgressionStatusStruct ResultScreen::AddExperience(std::int64_t xp) {
+  const auto status = XpProgressionStatusStruct::StatusStructWithData(*_ship, xp);
+  _due.RaisedLevels.insert(_due.RaisedLevels.end(), status.RaisedLevels.begin(), status.RaisedLevels.end());
+  // The percent is measured against the level's threshold, so the level comes first.
+  _ship->Level = status.CurrentlevelStatus.Level;
+  _ship->Experience = status.CurrentlevelStatus.XpPoints;
+  _ship->UpdatePercent();
+  core::Persist();
+  return status;
+}
+
+online::AnalyticsController::Parameters ResultScreen::RunParameters() {
+  // WIRE(MonetizationController): also {"Ads", core::Hub().MonetizationController->SeenAds} and {"UsedDiamonds",
+  // ...->DiamondsUsed}
+  return {{"XP", Status().CurrentActionLoopXpAmount()},
+          {"Gold", Status().CurrentActionLoopGoldAmount()},
+          {"CollectedBoxes", Status().CurrentActionLoopLootBoxAmount()},
+          {"CollectedDiamonds", Status().CurrentActionLoopDiamondAmount()}};
+}
+
+void ResultScreen::ShowTotals(const XpProgressionStatusStruct& xpStatus) {
+  CollectedTitleText->Value = core::Tr("CollectedText");
+  TotalXPNumberText->Value = std::to_string(Status().CurrentActionLoopXpAmount());
+  TotalGoldNumberText->Value = std::to_string(Status().CurrentActionLoopGoldAmount());
+  TotalDiamondNumberText->Value = std::to_string(Status().CurrentActionLoopDiamondAmount());
+  TotalBoxNumberText->Value = std::to_string(Status().CurrentActionLoopLootBoxAmount());
+  XpMultiplierButtonText->Value = GoldMultiplierButtonText->Value = core::Tr("DoubleButton");
+  ButtonLabelText->Value = core::Tr("ContinueButton");
+  ShowShip(xpStatus);
+  CheckMultiplier();
+}
+
+void ResultScreen::ShowShip(const XpProgressionStatusStruct& xpStatus) {
+  ProgressBar->SetupView(xpStatus);
+  ShipIDAndInfoText->Value = core::Tr(_typeAndLevelKey, _ship->TypeName(), _ship->Level);
+}
+
+void ResultScreen::CheckMultiplier() {
+  // WIRE(MonetizationController): offered =
+  // core::Hub().MonetizationController->CanShowEndActionLoopMultipliersButtons();
+  const bool offered = true;
+  XpMultiplierButtonVisuals->SetActive(offered && Status().CurrentActionLoopXpAmount() > 0);
+  GoldMultiplierButtonVisuals->SetActive(offered && Status().CurrentActionLoopGoldAmount() > 0);
+}
+
+void ResultScreen::XpMultiplierButtonAction() {
+  // WIRE(XPMultiplierScript): Owned([this](economy::XPMultiplierScript& doubler) { doubler.ResultScreen = this; })
+  core::Scenes().LoadXpMultiplier({});
+}
+
+void ResultScreen::GoldMultiplierButtonAction() {
+  // WIRE(GoldMultiplierScript): Owned([this](economy::GoldMultiplierScript& doubler) { doubler.ResultScreen = this; })
+  core::Scenes().LoadGoldMultiplier({});
+}
+
+void ResultScreen::XpMultiplierApplied() {
+  ShowShip(AddExperience(Status().CurrentActionLoopXpAmount()));
+  ProgressBar->PointsAnimation();
+  ShowDoubled(*TotalXPNumberText, Status().CurrentActionLoopXpAmount());
+}
+
+void ResultScreen::GoldMultiplierApplied() {
+  core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
+  core::Persist();
+  ShowDoubled(*TotalGoldNumberText, Status().CurrentActionLoopGoldAmount());
+}
+
+void ResultScreen::ShowDoubled(engine::Text& total, std::int64_t runAmount) {
+  CheckMultiplier();
+  const auto reveal = [&total, runAmount] {
+    total.Value = std::to_string(2 * runAmount);
+    core::SoundFxManager::PlayClip("sounds/FX/Reward");
+  };
+  total.Play(engine::Sequence().Wait(DoubledTotalDelay).Call(reveal).Then(engine::PunchScale(total, 0.2f, 1)));
+}
+
+void ResultScreen::ContinueNextScene() {
+  core::Scenes().CurrentContinueStruct = _due;
+  core::Transitions().NewTransitionIn([] { core::Scenes().Continue(); });
+}
+
+}  // namespace frontend
