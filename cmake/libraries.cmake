@@ -26,7 +26,6 @@ find_package(tinyobjloader REQUIRED)
 set(font_folders /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truetype/manrope)
 find_file(TITLE_FONT LeagueSpartan-Bold.otf PATHS ${font_folders} REQUIRED)
 find_file(BODY_FONT Manrope-SemiBold.ttf PATHS ${font_folders} REQUIRED)
-find_file(STRONG_FONT Manrope-ExtraBold.ttf PATHS ${font_folders} REQUIRED)
 
 # SDL's feature macros repeat what g++ defines anyway, and would rule out the precompiled header.
 set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")

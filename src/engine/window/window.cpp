@@ -122,6 +122,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindowEvent(int change) {
   switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); break;
+    case SDL_WINDOWEVENT_EXPOSED: _needsRepaint = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: _unfocused = true; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: _unfocused = false; break;
     case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/render/picture.h"
 
@@ -29,6 +30,8 @@ class Window {
   bool WasClosed() const { return _closed; }
   // It has lost the focus, or is minimised.
   bool IsInBackground() const { return _unfocused || _minimised; }
+  // Whether it was uncovered or resized since the last call.
+  bool TakeRepaintRequest() { return std::exchange(_needsRepaint, false); }
 
  private:
   void Handle(const SDL_Event& event);
@@ -43,6 +46,7 @@ class Window {
   bool _closed = false;
   bool _unfocused = false;
   bool _minimised = false;
+  bool _needsRepaint = false;
 };
 
 }  // namespace engine

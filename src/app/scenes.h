@@ -1,0 +1,16 @@
+// The table of the game's scenes by name.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/scene.h"
+
+namespace app {
+
+// Holds the Loader, which makes the hub.
+inline constexpr std::string_view FirstScene = "Intro";
+
+// Empty when there is no such scene.
+engine::SceneBuilder FindScene(std::string_view name);
+
+}  // namespace app
