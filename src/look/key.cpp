@@ -21,7 +21,8 @@ Handler WithClick(Handler handler) {
 
 }  // namespace
 
-Key::Key(Placement place, KeyStyle style, Handler handler) : engine::Button(place, WithClick(std::move(handler))), Style(style) {
+Key::Key(Placement place, KeyStyle style, Handler handler)
+    : engine::Button(place, WithClick(std::move(handler))), Style(style) {
   Layout = Row(10, {16, 4}, Align::Center);
 }
 
@@ -38,13 +39,17 @@ Text& Key::AddLabel(std::string text) {
   return label;
 }
 
-Image& Key::AddIcon(Picture picture, float size) { return AddWidget<Image>(*this, Item(size, size), std::move(picture)); }
+Image& Key::AddIcon(Picture picture, float size) {
+  return AddWidget<Image>(*this, Item(size, size), std::move(picture));
+}
 
 Image& Key::AddGlyph(Picture picture, float size) {
   return AddWidget<Image>(*this, Item(size, size), std::move(picture), Style.Label);
 }
 
-Rect Key::ContentBox(const Rect& box) { return Rect{box.Min, box.Max - Vec2(0, Depth)}.Moved({0, IsHeld() ? Travel : 0}); }
+Rect Key::ContentBox(const Rect& box) {
+  return Rect{box.Min, box.Max - Vec2(0, Depth)}.Moved({0, IsHeld() ? Travel : 0});
+}
 
 void Key::Paint(Painter& painter, const Rect& box) {
   const Color face = Interactable ? Style.Face : Disabled;

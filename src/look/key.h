@@ -46,10 +46,12 @@ class Key : public engine::Button {
 };
 
 // A key with a label. An item without a height gets the standard one.
-Key& Button(engine::GameObject& parent, engine::Placement place, KeyStyle style, engine::Handler handler, std::string text = {});
+Key& Button(engine::GameObject& parent, engine::Placement place, KeyStyle style, engine::Handler handler,
+            std::string text = {});
 
 // A square key with a glyph such as "glyphs/back".
-Key& IconButton(engine::GameObject& parent, engine::Placement place, engine::Picture glyph, engine::Handler handler, KeyStyle style = Plain);
+Key& IconButton(engine::GameObject& parent, engine::Placement place, engine::Picture glyph, engine::Handler handler,
+                KeyStyle style = Plain);
 
 // In the screen's top left corner, and over the top right corner of a card.
 Key& BackButton(engine::GameObject& screen, engine::Handler handler);

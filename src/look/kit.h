@@ -52,9 +52,12 @@ struct DialogParts {
 DialogParts Dialog(engine::Scene& scene, std::string_view name);
 DialogParts Dialog(engine::GameObject& parent);
 
-engine::Shape& Panel(engine::GameObject& parent, engine::Placement place, const engine::ShapeStyle& style = Card(), engine::Arrangement layout = {});
-engine::Text& Label(engine::GameObject& parent, engine::Placement place, const engine::TextStyle& style, std::string text = {});
-engine::Image& Icon(engine::GameObject& parent, engine::Placement place, engine::Picture picture, Color tint = engine::White);
+engine::Shape& Panel(engine::GameObject& parent, engine::Placement place, const engine::ShapeStyle& style = Card(),
+                     engine::Arrangement layout = {});
+engine::Text& Label(engine::GameObject& parent, engine::Placement place, const engine::TextStyle& style,
+                    std::string text = {});
+engine::Image& Icon(engine::GameObject& parent, engine::Placement place, engine::Picture picture,
+                    Color tint = engine::White);
 
 // Items of a column on paper.
 engine::Text& Title(engine::GameObject& column, std::string text = {});
@@ -83,6 +86,7 @@ TagParts Badge(engine::GameObject& parent);
 engine::InputField& Field(engine::GameObject& parent, engine::Placement place);
 
 // A model from assets/models that rocks gently.
-engine::ModelView& Showcase(engine::GameObject& parent, engine::Placement place, std::string_view model, float radius = 0.8f);
+engine::ModelView& Showcase(engine::GameObject& parent, engine::Placement place, std::string_view model,
+                            float radius = 0.8f);
 
 }  // namespace look

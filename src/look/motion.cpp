@@ -19,7 +19,8 @@ void Entrance::OnEnable() {
   _pop.Kill();
   widget.Alpha = 0;
   Object().SetScale(0.85f);
-  _pop = Play(Sequence().Wait(_delay).Then(ScaleTo(widget, 1, 0.28f, Ease::OutBack)).With(FadeTo(widget, 1, 0.14f)).RealTime());
+  _pop = Play(
+      Sequence().Wait(_delay).Then(ScaleTo(widget, 1, 0.28f, Ease::OutBack)).With(FadeTo(widget, 1, 0.14f)).RealTime());
 }
 
 void Breathing::Update() { Object().SetScale(1 + _amount * Swing(1.2f)); }

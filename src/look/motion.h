@@ -51,7 +51,8 @@ engine::Widget& Rays(engine::GameObject& parent, engine::Placement place, Color 
 engine::Widget& Confetti(engine::GameObject& parent, engine::Placement place = engine::Fill());
 
 // Stars that keep twinkling within `reach` of the centre of the place.
-engine::ParticleView& Sparkles(engine::GameObject& parent, engine::Placement place, engine::Vec2 reach, Color color = Gold);
+engine::ParticleView& Sparkles(engine::GameObject& parent, engine::Placement place, engine::Vec2 reach,
+                               Color color = Gold);
 
 // Something is being waited for.
 engine::Widget& Spinner(engine::GameObject& parent, engine::Placement place, Color color = Teal);

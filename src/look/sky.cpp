@@ -75,7 +75,8 @@ void Sky::PaintNebula(Painter& painter, const Rect& box) const {
   for (int y = 0; y < GridRows; ++y) {
     for (int x = 0; x < GridColumns; ++x) {
       painter.ShadeTriangle({at(x, y), at(x + 1, y), at(x, y + 1)}, {colors[y][x], colors[y][x + 1], colors[y + 1][x]});
-      painter.ShadeTriangle({at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)}, {colors[y][x + 1], colors[y + 1][x + 1], colors[y + 1][x]});
+      painter.ShadeTriangle({at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)},
+                            {colors[y][x + 1], colors[y + 1][x + 1], colors[y + 1][x]});
     }
   }
 }
@@ -93,7 +94,8 @@ void Sky::PaintStars(Painter& painter, const Rect& box) const {
     const float twinkle = 0.72f + 0.28f * std::sin(now * random.Range(0.6f, 2.4f) + static_cast<float>(i));
     const bool bright = i % 15 == 0;
     const float size = bright ? 16 : 1.6f + 3 * nearness * nearness;
-    painter.DrawPicture(bright ? spark : dot, Rect::Around(center, Vec2(size)), (i % 3 ? Paper : Ice).Faded(twinkle * (0.3f + 0.6f * nearness)));
+    painter.DrawPicture(bright ? spark : dot, Rect::Around(center, Vec2(size)),
+                        (i % 3 ? Paper : Ice).Faded(twinkle * (0.3f + 0.6f * nearness)));
   }
 }
 

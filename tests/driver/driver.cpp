@@ -98,7 +98,8 @@ void Driver::Wait(double seconds) {
 void Driver::WaitFor(std::string_view what, const std::function<bool()>& condition, double seconds) {
   const double end = _clock.Seconds() + seconds;
   while (!condition()) {
-    if (_clock.Seconds() >= end) throw DriveError(fmt::format("waited {} s in vain for {}; loaded: {}", seconds, what, Scenes()));
+    if (_clock.Seconds() >= end)
+      throw DriveError(fmt::format("waited {} s in vain for {}; loaded: {}", seconds, what, Scenes()));
     Frame();
   }
 }
@@ -187,7 +188,8 @@ void Driver::Release() {
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
   Press(from);
   const double start = _clock.Seconds();
-  while (_clock.Seconds() - start < seconds) Move(glm::mix(from, to, static_cast<float>((_clock.Seconds() - start) / seconds)));
+  while (_clock.Seconds() - start < seconds)
+    Move(glm::mix(from, to, static_cast<float>((_clock.Seconds() - start) / seconds)));
   Move(to);
   Release();
 }
@@ -229,7 +231,7 @@ std::vector<std::string> Driver::Buttons() const {
 }
 
 nlohmann::json Driver::State() const {
-  const auto& record = core::Status().currentProgress;
+  const core::Progress* record = core::Status().currentProgress();
   return {{"scenes", Scenes()},
           {"texts", Texts()},
           {"buttons", Buttons()},

@@ -28,7 +28,8 @@ void Drive(int argc, char** argv) {
   driver::Driver game(launch);
   for (std::string line; std::getline(std::cin, line);) {
     if (line.empty()) continue;
-    std::cout << driver::RunCommand(game, line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    std::cout << driver::RunCommand(game, line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+              << std::endl;
   }
 }
 

@@ -21,7 +21,8 @@ void IntroScript::Start() {
 }
 
 void IntroScript::AskForConsent() {
-  // WIRE(GdprScript): set the device's locale, then LoadGDPRConsent with a callback that leaves for the intro animation.
+  // WIRE(GdprScript): set the device's locale, then LoadGDPRConsent with a callback that leaves for the intro
+  // animation.
 }
 
 void IntroScript::TapToSkipAction() {
