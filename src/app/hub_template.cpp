@@ -16,6 +16,7 @@
 #include "frontend/story/chapter_controller.h"
 #include "frontend/story/chapter_file.h"
 #include "online/analytics/apps_flyer_object.h"
+#include "online/video/monetization_controller.h"
 
 namespace app {
 namespace {
@@ -49,7 +50,7 @@ void BuildHub(engine::GameObject& object) {
   Mount(object, hub.TransitionsController);
   Mount(object, hub.MusicController);
   // WIRE(ShipHullsController): Mount(object, hub.ShipHullsController);
-  // WIRE(MonetizationController): Mount(object, hub.MonetizationController);
+  Mount(object, hub.MonetizationController);
   // WIRE(NotificationsController): Mount(object, hub.NotificationsController);
   Mount(object, hub.EnergyController);
   // WIRE(PlayFabController): Mount(object, hub.PlayFabController);

@@ -10,6 +10,7 @@
 #include "frontend/story/mission_object.h"
 #include "frontend/tutorials/tutorial_info.h"
 #include "online/analytics/analytics_controller.h"
+#include "online/video/monetization_controller.h"
 
 namespace core {
 namespace {
@@ -39,7 +40,7 @@ void SceneController::DestroyCurrentMissionObject() {
 void SceneController::BeginRun(GameMode mode) {
   _currentGameMode = mode;
   CurrentContinueStruct = {};
-  // WIRE(MonetizationController): Hub().MonetizationController->ResetMonetizationValues();
+  Hub().MonetizationController->ResetMonetizationValues();
   Status().ResetCurrentActionLoopStatus();
 }
 

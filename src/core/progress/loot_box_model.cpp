@@ -7,6 +7,7 @@
 #include "core/text/i18n_manager.h"
 #include "core/tuning/constants.h"
 #include "core/tuning/remote_variables.h"
+#include "economy/raffles/raffle_controller.h"
 #include "engine/time/time.h"
 
 namespace core {
@@ -31,9 +32,7 @@ double LootBoxModel::CurrentTimeInSeconds() { return engine::ToSeconds(engine::T
 
 LootBoxSizeType LootBoxModel::LootBoxSize() {
   if (lootBoxSize == LootBoxSizeType::None) {
-    // WIRE(RaffleController): lootBoxSize = tutorial ? LootBoxSizeType::Small :
-    // economy::RaffleController::RaffleLootBoxSize();
-    lootBoxSize = LootBoxSizeType::Small;
+    lootBoxSize = tutorial ? LootBoxSizeType::Small : economy::RaffleController::RaffleLootBoxSize();
   }
   return lootBoxSize;
 }
