@@ -27,9 +27,9 @@ int RaffleInOrder(std::initializer_list<float> probabilities) {
   return RaffleController::RaffleGeneric(table);
 }
 
-#define RAFFLE_TIER(family)                                                                    \
-  RaffleInOrder({Remote::family##ProbTier1, Remote::family##ProbTier2, Remote::family##ProbTier3, \
-                 Remote::family##ProbTier4})
+#define RAFFLE_TIER(family) \
+  RaffleInOrder(            \
+      {Remote::family##ProbTier1, Remote::family##ProbTier2, Remote::family##ProbTier3, Remote::family##ProbTier4})
 
 std::int64_t Quantity(std::string_view formula) {
   return std::max<std::int64_t>(core::FormulaParser::ParseQuantityFormula(formula), 0);

@@ -6,6 +6,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "engine/tween/tweens.h"
+#include "online/video/monetization_controller.h"
 
 namespace frontend {
 namespace {
@@ -18,7 +19,7 @@ constexpr float DoubledTotalDelay = 0.5f;
 }  // namespace
 
 XpProgressionStatusStruct ResultScreen::SettleRun(std::int64_t bonusXp) {
-  // WIRE(MonetizationController): core::Hub().MonetizationController->PrepareVideo();
+  core::Hub().MonetizationController->PrepareVideo();
   _ship = Status().CurrentShip();
   _due.RaisedLevelsShipType = _ship->Type;
   _due.SuppliesRecovered = Status().CurrentActionLoopLootBoxAmount();
@@ -39,12 +40,12 @@ XpProgressionStatusStruct ResultScreen::AddExperience(std::int64_t xp) {
 }
 
 online::AnalyticsController::Parameters ResultScreen::RunParameters() {
-  // WIRE(MonetizationController): also {"Ads", core::Hub().MonetizationController->SeenAds} and {"UsedDiamonds",
-  // ...->DiamondsUsed}
   return {{"XP", Status().CurrentActionLoopXpAmount()},
           {"Gold", Status().CurrentActionLoopGoldAmount()},
           {"CollectedBoxes", Status().CurrentActionLoopLootBoxAmount()},
-          {"CollectedDiamonds", Status().CurrentActionLoopDiamondAmount()}};
+          {"CollectedDiamonds", Status().CurrentActionLoopDiamondAmount()},
+          {"Ads", core::Hub().MonetizationController->SeenAds},
+          {"UsedDiamonds", core::Hub().MonetizationController->DiamondsUsed}};
 }
 
 void ResultScreen::ShowTotals(const XpProgressionStatusStruct& xpStatus) {
@@ -65,9 +66,7 @@ void ResultScreen::ShowShip(const XpProgressionStatusStruct& xpStatus) {
 }
 
 void ResultScreen::CheckMultiplier() {
-  // WIRE(MonetizationController): offered =
-  // core::Hub().MonetizationController->CanShowEndActionLoopMultipliersButtons();
-  const bool offered = true;
+  const bool offered = core::Hub().MonetizationController->CanShowEndActionLoopMultipliersButtons();
   XpMultiplierButtonVisuals->SetActive(offered && Status().CurrentActionLoopXpAmount() > 0);
   GoldMultiplierButtonVisuals->SetActive(offered && Status().CurrentActionLoopGoldAmount() > 0);
 }
