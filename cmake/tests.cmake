@@ -18,3 +18,7 @@ target_link_libraries(starhand-bench PRIVATE driver backend PkgConfig::Httplib b
 
 add_dependencies(starhand-tests starhand-server)
 add_dependencies(starhand-bench starhand-server)
+
+enable_testing()
+include(GoogleTest)
+gtest_discover_tests(starhand-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

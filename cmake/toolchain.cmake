@@ -1,4 +1,4 @@
-# Compiler settings, and the two functions that every target is made with.
+# Compiler settings, and the functions that every target is made with.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -52,8 +52,6 @@ function(starhand_library name)
 endfunction()
 
 function(starhand_program name main)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${main})
-    add_executable(${name} ${main})
-    target_link_libraries(${name} PRIVATE ${ARGN})
-  endif()
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
