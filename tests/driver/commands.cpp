@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "driver/driver.h"
+#include "driver/monkey.h"
 
 namespace driver {
 namespace {
@@ -55,6 +56,7 @@ const std::map<std::string, void (*)(Call&)> Commands = {
     {"background", [](Call& call) { call.Game.Background(call.Seconds()); }},
     {"state", [](Call& call) { call.Answer = call.Game.State(); }},
     {"shot", [](Call& call) { call.Game.Shot(call.Rest("a file")); }},
+    {"monkey", [](Call& call) { RunMonkey(call.Game, call.Next<int>("a number of actions")); }},
 };
 
 }  // namespace

@@ -23,8 +23,9 @@ constexpr double LongestWithoutButtons = 45;
 constexpr int LongestStay = 4000;
 constexpr std::size_t RememberedActions = 12;
 
-constexpr const char* Stacks[] = {"verticalUpDeck",      "verticalUpDeck",   "diagonalLeftDeck", "diagonalRightDeck", "horizontalLeftDeck",
-                                  "horizontalRightDeck", "verticalDownDeck", "specialDeck",      "specialDeck"};
+constexpr const char* Stacks[] = {"verticalUpDeck",    "verticalUpDeck",     "diagonalLeftDeck",
+                                  "diagonalRightDeck", "horizontalLeftDeck", "horizontalRightDeck",
+                                  "verticalDownDeck",  "specialDeck",        "specialDeck"};
 constexpr const char* Words[] = {"Ace", "open sesame", "x", "Zoë 星", "  ", "{0}%s'\"\\"};
 constexpr double Absences[] = {2, 2, 70, 1000, 4 * 3600, 26 * 3600};
 
@@ -90,7 +91,9 @@ class Monkey {
     return true;
   }
 
-  bool PlayAnyCard() { return std::ranges::any_of(Stacks, [this](const char* name) { return TapStack(name); }); }
+  bool PlayAnyCard() {
+    return std::ranges::any_of(Stacks, [this](const char* name) { return TapStack(name); });
+  }
 
   void PlayCard() {
     if (!TapStack(Pick(Stacks))) return TapButton();

@@ -25,7 +25,8 @@ TEST_F(ClockTest, OnlyRealTimeGoesOnWhileTheGameIsStopped) {
   Owner.Play(FieldTo(Owner, game, 1, 1, Ease::Linear));
   Owner.Play(FieldTo(Owner, real, 1, 1, Ease::Linear).RealTime().Late());
   Owner.Invoke(0.2f, [&] { gameCall = true; });
-  Owner.Invoke(0.2f, [&] { realCall = true; }, Clock::Real);
+  Owner.Invoke(
+      0.2f, [&] { realCall = true; }, Clock::Real);
 
   Time::SetScale(0);
   RunFor(0.5);
@@ -67,10 +68,10 @@ TEST_F(ClockTest, ASequenceReadsStartsLateSkipsDeadTargetsAndEndsExactly) {
   GameObject &ship = NewObject(), &ghost = NewObject();
   bool activeAtKill = true;
   TweenHandle flight;
-  flight = Owner.Play(MoveTo(ship, {0, 0, 2}, 0.3f)
-                          .With(ScaleTo(ghost, 2, 0.5f))
-                          .Then(MoveTo(ship, {4, 0, 2}, 0.5f))
-                          .OnKill([&] { activeAtKill = flight.IsActive(); }));
+  flight = Owner.Play(
+      MoveTo(ship, {0, 0, 2}, 0.3f).With(ScaleTo(ghost, 2, 0.5f)).Then(MoveTo(ship, {4, 0, 2}, 0.5f)).OnKill([&] {
+        activeAtKill = flight.IsActive();
+      }));
   Destroy(ghost);
 
   RunFor(0.75);

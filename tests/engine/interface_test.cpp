@@ -15,6 +15,7 @@ class InterfaceTest : public EngineTest {
   }
 
   void Swipe(Vec2 from, Vec2 to) {
+    RunFrames();
     Input::Press(MousePointer, from);
     for (float step = 1; step <= 6; ++step) {
       RunFrames();

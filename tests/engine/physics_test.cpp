@@ -34,7 +34,9 @@ class PhysicsTest : public EngineTest {
                 .Get<Collider>();
   }
 
-  static std::vector<std::string> Heard(Collider& collider) { return std::exchange(collider.Object().Get<Ear>()->Heard, {}); }
+  static std::vector<std::string> Heard(Collider& collider) {
+    return std::exchange(collider.Object().Get<Ear>()->Heard, {});
+  }
 };
 
 TEST_F(PhysicsTest, BothHearEnterAndExitOnceButADestroyedOrDisabledColliderLeavesSilently) {

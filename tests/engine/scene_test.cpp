@@ -92,7 +92,8 @@ TEST_F(SceneTest, AFrameRunsInThePromisedOrderOnAFullyWiredTemplate) {
   EXPECT_THAT(Seen, ElementsAre("awake wired"));
 
   RunFrames();
-  EXPECT_THAT(Seen, ElementsAre("awake wired", "answer", "start", "fixed", "update", "call", "tween", "late", "late tween"));
+  EXPECT_THAT(Seen,
+              ElementsAre("awake wired", "answer", "start", "fixed", "update", "call", "tween", "late", "late tween"));
 }
 
 TEST_F(SceneTest, AnInactiveObjectKeepsItsCallsAndTweensButNotItsRoutinesOrUpdates) {
@@ -149,7 +150,8 @@ TEST_F(SceneTest, UsingANullHandleIsLoggedAsABugAndCostsOnlyThatCallback) {
 
 TEST_F(SceneTest, AnAnimatorEntersStatesByParameterAndDropsTheEventsOfTheOneItLeft) {
   auto& animator = NewObject().Add<Animator>();
-  for (const char* state : {"Open", "Shut"}) animator.AddState(state, [this, state] { return Sequence().Wait(0.1f).Call(Note(state)); });
+  for (const char* state : {"Open", "Shut"})
+    animator.AddState(state, [this, state] { return Sequence().Wait(0.1f).Call(Note(state)); });
   animator.When("Door", 1, "Open");
   animator.When("Door", 0, "Shut");
 
