@@ -13,7 +13,9 @@ include_directories(src)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these falsely from inside std::string and std::optional once they are inlined.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized $<$<CONFIG:Release>:-Wno-stringop-overflow>)
+  # Lets ccache see the precompiled header.
+  add_compile_options(-fpch-preprocess)
 endif()
 
 find_program(MOLD mold)

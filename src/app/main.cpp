@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
 #include "platform/device/notification_center.h"
@@ -39,7 +40,9 @@ void Play(const platform::Options& options) {
     game.Engine().RunFrame();
     renderer.Draw();
     window.Present();
-    if (!audio) audio.emplace();
+    if (audio) continue;
+    engine::Log("first frame shown");
+    audio.emplace();
   }
 }
 
