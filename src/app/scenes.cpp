@@ -5,6 +5,13 @@
 #include "app/hub_template.h"
 #include "frontend/intro/intro_script.h"
 #include "frontend/intro/welcome_first_time.h"
+#include "frontend/results/chapter_completed_script.h"
+#include "frontend/results/instant_action_end_script.h"
+#include "frontend/results/mission_end_script.h"
+#include "frontend/results/new_ship_animation_script.h"
+#include "frontend/story/level_begin_script.h"
+#include "frontend/story/mission_selection_script.h"
+#include "frontend/tutorials/tut_ship_scripts.h"
 
 namespace app {
 namespace {
@@ -25,6 +32,15 @@ constexpr Entry Entries[] = {
     {"WelcomeFirstTime", frontend::BuildWelcomeFirstTime},
     // Home and settings
     // Story and results
+    {"MissionSelection", frontend::BuildMissionSelection},
+    {"LevelBegin", frontend::BuildLevelBegin},
+    {"MissionEnd", frontend::BuildMissionEnd},
+    {"InstantActionEnd", frontend::BuildInstantActionEnd},
+    {"ChapterCompleted", frontend::BuildChapterCompleted},
+    {"NewShipAnimation", frontend::BuildNewShipAnimation},
+    {"TutShipIncomplete", frontend::BuildTutShipIncomplete},
+    {"TutShipNewDiagonals", frontend::BuildTutShipNewDiagonals},
+    {"TutShipNew3cards", frontend::BuildTutShipNew3cards},
     // Ships and rewards
     // Over a run
     // Economy

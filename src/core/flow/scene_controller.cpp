@@ -9,6 +9,9 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "frontend/story/mission_selection_script.h"
+#include "look/sky.h"
 
 namespace core {
 namespace {
@@ -49,6 +52,7 @@ void SceneController::LoadScene(std::string_view name, WithScene loaded) {
   SoundFxManager::CleanSounds(CurrentScene());
   Hub().MusicController->SceneWillChange();
   ResetAdditiveLoadStatus();
+  look::Sky::SetRotation(engine::Random::Range(0.f, 360.f));
   _leaving = engine::Scenes::Active();
   engine::Scenes::Load(*this, name, [loaded = std::move(loaded)](engine::Scene& scene) {
     Hub().MusicController->SceneChanged();
@@ -88,10 +92,9 @@ void SceneController::LoadTutorialIntro() {
   LoadScene("WelcomeFirstTime");
 }
 
-void SceneController::LoadMissionSelection([[maybe_unused]] std::optional<int> missionId) {
-  // WIRE(MissionSelectionScript): WithScript<frontend::MissionSelectionScript>([=](auto& map) {
-  // map.SetupView(missionId); })
-  LoadScene("MissionSelection");
+void SceneController::LoadMissionSelection(std::optional<int> missionId) {
+  using Map = frontend::MissionSelectionScript;
+  LoadScene("MissionSelection", WithScript<Map>([missionId](Map& map) { map.SetupView(missionId); }));
 }
 
 void SceneController::LoadArcadeEditUsername([[maybe_unused]] bool showBackButton,

@@ -6,6 +6,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "engine/base/random.h"
+#include "frontend/results/chapter_completed_script.h"
 #include "frontend/story/chapter_controller.h"
 #include "frontend/story/mission_object.h"
 #include "frontend/tutorials/tutorial_info.h"
@@ -151,9 +152,8 @@ void SceneController::Continue() {
 
 void SceneController::ContinueStory() {
   if (CurrentContinueStruct.ChapterFinished) {
-    // WIRE(ChapterCompletedScript): [ship = CurrentContinueStruct.NewShipType](frontend::ChapterCompletedScript&
-    // screen) { screen.Setup(ship); }
-    return LoadChapterCompleted({});
+    return LoadChapterCompleted(
+        [ship = CurrentContinueStruct.NewShipType](frontend::ChapterCompletedScript& screen) { screen.Setup(ship); });
   }
   if (Record().AvoidMissionSelectDone) return LoadMissionSelection(Hub().CurrentMission()->MissionId);
   LoadMissionBegin(Story().GetCurrentChapterChallengeEdition().GetCurrentMission(false));

@@ -30,13 +30,13 @@ void ProgressBarScript::PointsAnimation() {
   sequence.Then(fillTo(_xpStatus.CurrentlevelStatus.Fraction()));
 
   _progressSequence.Kill();
-  _progressSequence = Play(sequence);
+  _progressSequence = Play(sequence.RealTime());
 }
 
 void ProgressBarScript::CelebrateLevel() {
   ProgressView->FillAmount = 0;
   core::SoundFxManager::PlayClip("sounds/FX/LevelUp");
-  Play(engine::PunchScale(Object(), 0.06f, 0.5f));
+  Play(engine::PunchScale(Object(), 0.06f, 0.5f).RealTime());
 }
 
 }  // namespace frontend

@@ -99,7 +99,8 @@ void ResultScreen::ShowDoubled(engine::Text& total, std::int64_t runAmount) {
     total.Value = std::to_string(2 * runAmount);
     core::SoundFxManager::PlayClip("sounds/FX/Reward");
   };
-  total.Play(engine::Sequence().Wait(DoubledTotalDelay).Call(reveal).Then(engine::PunchScale(total, 0.2f, 1)));
+  total.Play(
+      engine::Sequence().Wait(DoubledTotalDelay).Call(reveal).Then(engine::PunchScale(total, 0.2f, 1)).RealTime());
 }
 
 void ResultScreen::ContinueNextScene() {
