@@ -16,6 +16,10 @@
 #include "frontend/story/chapter_controller.h"
 #include "frontend/story/chapter_file.h"
 #include "online/analytics/apps_flyer_object.h"
+#include "online/backend/play_fab_controller.h"
+#include "online/notifications/notifications_controller.h"
+#include "online/sign_in/apple_sign_in_controller.h"
+#include "online/sign_in/facebook_controller.h"
 #include "online/video/monetization_controller.h"
 
 namespace app {
@@ -51,11 +55,11 @@ void BuildHub(engine::GameObject& object) {
   Mount(object, hub.MusicController);
   // WIRE(ShipHullsController): Mount(object, hub.ShipHullsController);
   Mount(object, hub.MonetizationController);
-  // WIRE(NotificationsController): Mount(object, hub.NotificationsController);
+  Mount(object, hub.NotificationsController);
   Mount(object, hub.EnergyController);
-  // WIRE(PlayFabController): Mount(object, hub.PlayFabController);
-  // WIRE(FacebookController): Mount(object, hub.FacebookController);
-  // WIRE(AppleSignInController): Mount(object, hub.AppleSignInController);
+  Mount(object, hub.PlayFabController);
+  Mount(object, hub.FacebookController);
+  Mount(object, hub.AppleSignInController);
   Mount(object, hub.MixerController);
   Mount(object, hub.SaveController);
   object.Add<core::RemoteVariables>();

@@ -1,18 +1,17 @@
 #include <CLI/CLI.hpp>
-#include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "engine/time/parse_date_time.h"
 
 namespace {
 
 engine::DateTime ParseMoment(const std::string& text) {
-  std::tm fields{};
-  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &fields);
-  if (!end || *end) throw std::runtime_error("--now takes a moment such as 2026-03-14T12:00:00Z");
-  return std::chrono::sys_seconds(std::chrono::seconds(timegm(&fields)));
+  const auto moment = engine::ParseDateTime(text);
+  if (!moment) throw std::runtime_error("--now takes a moment such as 2026-03-14T12:00:00Z");
+  return *moment;
 }
 
 void Drive(int argc, char** argv) {

@@ -1,5 +1,6 @@
 #include "platform/backend/backend_connection.h"
 
+#include "engine/render/picture.h"
 #include "platform/backend/cloud_saves.h"
 #include "platform/backend/remote_settings.h"
 #include "platform/net/web_client.h"
@@ -59,7 +60,7 @@ TEST_F(BackendConnectionTest, AServerBringsItsSettingsAndPromotionFiles) {
 }
 
 TEST_F(BackendConnectionTest, PublicFilesOfTheBackendInsideTheGameNeedNoNetwork) {
-  EXPECT_TRUE(Download(Backend().SocialGraphUrl() + "/1234/picture?type=square").Body.starts_with("<svg"));
+  EXPECT_TRUE(engine::Picture::Decode(Download(Backend().SocialGraphUrl() + "/1234/picture?type=square").Body));
   EXPECT_EQ(Download(Backend().PromotionUrl() + "none.json").Status, 404);
 }
 

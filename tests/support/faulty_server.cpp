@@ -9,6 +9,7 @@
 namespace tests {
 namespace {
 
+constexpr const char* RubbishBody = "<html>\xFF Welcome to the hotel network</html>";
 constexpr const char* WrongTypesBody =
     R"({"ticket":7,"playerId":[],"userId":1,"names":[1],"data":5,"displayName":{},"accountInfo":"x","settings":3,)"
     R"("functionResult":{"level":4,"results":"none","result":"yes","segmentResults":[]}})";
@@ -32,7 +33,7 @@ struct FaultyServer::Parts {
     } else if (Kind == Fault::HangsUp) {
       response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
     } else {
-      response.body = Kind == Fault::Rubbish ? "<html>\xFF Welcome to the hotel network</html>" : WrongTypesBody;
+      response.body = Body;
     }
   }
 
@@ -41,6 +42,7 @@ struct FaultyServer::Parts {
   std::mutex Mutex;
   std::condition_variable Changed;
   std::string Word;
+  std::string Body;
   Fault Kind = Fault::Rubbish;
   std::jthread Listener;
 };
@@ -62,9 +64,16 @@ FaultyServer::~FaultyServer() {
 }
 
 void FaultyServer::Spoil(std::string word, Fault fault) {
+  Arm(std::move(word), fault, fault == Fault::WrongTypes ? WrongTypesBody : RubbishBody);
+}
+
+void FaultyServer::Answer(std::string word, std::string body) { Arm(std::move(word), Fault::Rubbish, std::move(body)); }
+
+void FaultyServer::Arm(std::string word, Fault fault, std::string body) {
   const std::scoped_lock lock(_parts->Mutex);
   _parts->Word = std::move(word);
   _parts->Kind = fault;
+  _parts->Body = std::move(body);
   _parts->Changed.notify_all();
 }
 

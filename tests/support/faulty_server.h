@@ -19,9 +19,13 @@ class FaultyServer {
   const std::string& Url() const { return _url; }
   // From now on, for each request whose operation or body holds `word`. An empty word spoils nothing.
   void Spoil(std::string word, Fault fault);
+  // The same, answering them with that body.
+  void Answer(std::string word, std::string body);
 
  private:
   struct Parts;
+
+  void Arm(std::string word, Fault fault, std::string body);
 
   std::unique_ptr<Parts> _parts;
   std::string _url;

@@ -2,14 +2,15 @@
 
 namespace platform {
 
-const nlohmann::json& BackendAnswer::Member(const char* key) const {
+const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key) {
   static const nlohmann::json Absent;
-  const auto member = Data.find(key);
-  return member == Data.end() ? Absent : *member;
+  const auto member = object.find(key);
+  return member == object.end() ? Absent : *member;
 }
 
-std::string BackendAnswer::Text(const char* key) const {
-  return Member(key).is_string() ? Member(key).get<std::string>() : std::string();
+std::string TextOf(const nlohmann::json& object, const char* key) {
+  const nlohmann::json& member = MemberOf(object, key);
+  return member.is_string() ? member.get<std::string>() : std::string();
 }
 
 }  // namespace platform

@@ -8,17 +8,19 @@
 
 namespace platform {
 
+// Null, and empty, unless `object` is one and has such a member.
+const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key);
+std::string TextOf(const nlohmann::json& object, const char* key);
+
 struct BackendAnswer {
   bool Ok() const { return Error == backend::ErrorCode::None; }
 
-  // Null when the call failed or the member is absent.
-  const nlohmann::json& Member(const char* key) const;
-  // Empty when the member is not a string.
-  std::string Text(const char* key) const;
+  const nlohmann::json& Member(const char* key) const { return MemberOf(Data, key); }
+  std::string Text(const char* key) const { return TextOf(Data, key); }
 
   backend::ErrorCode Error = backend::ErrorCode::None;
-  std::string Report;  // What went wrong, in one line for the log.
-  nlohmann::json Data;
+  std::string Report;   // What went wrong, in one line for the log.
+  nlohmann::json Data;  // Null after a failure.
 };
 
 }  // namespace platform

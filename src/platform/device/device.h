@@ -9,6 +9,12 @@ namespace platform {
 std::string_view AppVersion();
 inline constexpr std::string_view AppIdentifier = "org.starhand.Starhand";
 
+#ifdef NDEBUG
+inline constexpr bool IsDevelopmentBuild = false;
+#else
+inline constexpr bool IsDevelopmentBuild = true;
+#endif
+
 // A GUID in its hyphenated form. It comes from the system, not from the engine's seed: ids are credentials.
 std::string NewGuid();
 

@@ -1,0 +1,38 @@
+#include "online/sign_in/sign_in_dialog.h"
+
+#include "backend/protocol/names.h"
+#include "core/audio/haptic_controller.h"
+#include "core/text/i18n_manager.h"
+#include "engine/base/log.h"
+
+namespace online {
+
+void SignInDialog::SignInAction() {
+  if (_waiting) return;
+  if (!backend::IsValidName(_name->Value)) return Complain("ArcadeBeginNameAlertText", *_name);
+  if (!backend::IsValidPassphrase(_passphrase->Value)) return Complain("SignInShortPassphrase", *_passphrase);
+
+  _waiting = true;
+  _provider.SignIn(*this, _name->Value, _passphrase->Value, [this](const platform::Identity& identity) {
+    _waiting = false;
+    if (identity.WrongPassphrase) {
+      _passphrase->Value.clear();
+      return Complain("SignInWrongPassphrase", *_passphrase);
+    }
+    if (!identity.Ok()) engine::LogError("{}", identity.Error);
+    Close(identity);
+  });
+}
+
+void SignInDialog::Complain(const char* key, engine::InputField& field) {
+  core::HapticController::Warning();
+  _problem->Value = core::Tr(key);
+  field.Focus();
+}
+
+void SignInDialog::Close(const std::optional<platform::Identity>& identity) {
+  engine::Destroy(Object());
+  _done(identity);
+}
+
+}  // namespace online
