@@ -13,7 +13,8 @@ include_directories(src)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these falsely from inside std::string and std::optional once they are inlined.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized $<$<CONFIG:Release>:-Wno-stringop-overflow>)
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized
+                      "$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>")
   # Lets ccache see the precompiled header.
   add_compile_options(-fpch-preprocess)
 endif()
