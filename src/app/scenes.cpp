@@ -5,10 +5,14 @@
 #include "app/hub_template.h"
 #include "frontend/intro/intro_script.h"
 #include "frontend/intro/welcome_first_time.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "frontend/results/chapter_completed_script.h"
 #include "frontend/results/instant_action_end_script.h"
 #include "frontend/results/mission_end_script.h"
 #include "frontend/results/new_ship_animation_script.h"
+#include "frontend/ships/buy_ships_controller.h"
+#include "frontend/ships/card_upgraded_script.h"
+#include "frontend/ships/manage_ship_controller.h"
 #include "frontend/story/level_begin_script.h"
 #include "frontend/story/mission_selection_script.h"
 #include "frontend/tutorials/tut_ship_scripts.h"
@@ -42,6 +46,10 @@ constexpr Entry Entries[] = {
     {"TutShipNewDiagonals", frontend::BuildTutShipNewDiagonals},
     {"TutShipNew3cards", frontend::BuildTutShipNew3cards},
     // Ships and rewards
+    {"EditShips", frontend::BuildEditShips},
+    {"BuyShips", frontend::BuildBuyShips},
+    {"CardUpgraded", frontend::BuildCardUpgraded},
+    {"ModalSetAdditive", frontend::BuildModalSetAdditive},
     // Over a run
     // Economy
     // Arcade

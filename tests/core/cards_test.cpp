@@ -1,4 +1,5 @@
 #include "core/cards/cards_controller.h"
+#include "engine/ui/text.h"
 #include "support/hub_test.h"
 
 namespace core {
@@ -39,7 +40,7 @@ TEST_F(CardsTest, EveryKindHasATemplateWithItsTexts) {
     const CardTemplate* card = Cards::GetCard(type);
     ASSERT_NE(card, nullptr) << EnumName(type);
     // A missing text shows as its key.
-    const std::string texts = engine::UpperCase(card->ShortDesc() + card->Desc() + card->AttributeName());
+    const std::string texts = engine::ToUpper(card->ShortDesc() + card->Desc() + card->AttributeName());
     EXPECT_THAT(texts, testing::Not(testing::ContainsRegex("DESC|ATTRIBUTE"))) << EnumName(type);
   }
   EXPECT_EQ(Card(DisposableCardDiagonalLeft3).vector, engine::Vec3(-3, 0, 3));

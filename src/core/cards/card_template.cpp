@@ -5,6 +5,7 @@
 #include "core/progress/ship_model.h"
 #include "core/text/i18n_manager.h"
 #include "core/tuning/constants.h"
+#include "engine/ui/text.h"
 
 namespace core {
 namespace {
@@ -23,7 +24,7 @@ std::string CardTemplate::CardName() const { return EnumName(RegularTwin(cardTyp
 
 std::string CardTemplate::ShortDesc() const {
   if (!Disposable) return Tr(CardName() + "ShortDesc");
-  return engine::UpperCase(Tr("Disposable" + WithoutSize(CardName()) + "ShortDesc"));
+  return engine::ToUpper(Tr("Disposable" + WithoutSize(CardName()) + "ShortDesc"));
 }
 
 std::string CardTemplate::Desc() const { return Tr(CardName() + "Desc"); }

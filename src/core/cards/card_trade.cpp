@@ -7,6 +7,7 @@
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
 #include "economy/quests/challenge_controller.h"
+#include "frontend/tutorials/edit_ships_tutorial_script.h"
 #include "online/analytics/analytics_controller.h"
 
 namespace core {
@@ -19,13 +20,6 @@ constexpr int MinimumMovementCopies = 1;
 template <class Ship>
 auto& DeckOf(const CardTemplate& card, Ship& ship) {
   return card.Disposable ? Record().DisposableDeck : ship.ShipDeck.FullDeck;
-}
-
-bool IsFreeInTutorial(const CardTemplate& card, const ShipModel& ship) {
-  // WIRE(EditShipsTutorialScript): return frontend::EditShipsTutorialScript::OutOfCardsTutorialInProgress() &&
-  // Record().OutOfCardsTutorialFreeCardsBought < frontend::TutorialInfo::OutOfCardsTutorialFreeCardsToBuy &&
-  // card.IsTutorialCard(ship);
-  return card.IsTutorialCard(ship) && false;
 }
 
 // The text key of why the ship cannot spare one of its `copies`, or null.
@@ -70,7 +64,7 @@ bool CardsController::CanBuyMore(const CardTemplate& card, const ShipModel& ship
 }
 
 int64_t CardsController::GetBuyPriceForCard(const CardTemplate& card, const ShipModel& ship) {
-  if (IsFreeInTutorial(card, ship)) return 0;
+  if (frontend::EditShipsTutorialScript::FreeCardWaits() && card.IsTutorialCard(ship)) return 0;
   return Constants::BUY_CARD_COST[std::min(GetCardsInDeck(card, ship) + 1, Constants::MAX_LEVEL)];
 }
 

@@ -10,6 +10,7 @@
 #include "core/progress/player_status.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "frontend/story/mission_selection_script.h"
 #include "look/sky.h"
 
@@ -132,8 +133,7 @@ void SceneController::Unload(Overlay overlay, Done done) {
 
 void SceneController::LoadModalSetAdditive(WithScript<frontend::ModalSetController> loaded) {
   Load(Overlay::ModalSetAdditive, [loaded = std::move(loaded)](engine::Scene& scene) {
-    // WIRE(ModalSetController): if (auto* modals = scene.FindRoot<frontend::ModalSetController>())
-    // modals->RunningFromModalSetAdditiveScene = true;
+    if (auto* modals = scene.FindRoot<frontend::ModalSetController>()) modals->RunningFromModalSetAdditiveScene = true;
     loaded(scene);
   });
 }

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_tweens.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "platform/net/web_client.h"
 
 namespace core {
@@ -19,13 +20,13 @@ void Fade(engine::Widget& widget, float delay, float duration, float alpha, std:
 
 }  // namespace
 
-void Utils::ShowAlert(const std::string& /*title*/, const std::string& /*text*/, const std::string& /*accept*/,
-                      const std::string& /*cancel*/, ButtonTapped /*buttonTappedCallback*/,
-                      frontend::ModalSetController* /*modalSetController*/, bool /*whiteConfirm*/,
-                      const std::string& /*text2*/) {
-  // WIRE(ModalSetController): if (!modalSetController) modalSetController =
-  // engine::FindWithTag<frontend::ModalSetController>(Constants::TAG_MODAL_SET_CONTROLLER); if (modalSetController)
-  // modalSetController->ShowConfirm(title, text, accept, cancel, buttonTappedCallback, whiteConfirm, text2);
+void Utils::ShowAlert(const std::string& title, const std::string& text, const std::string& accept,
+                      const std::string& cancel, ButtonTapped buttonTappedCallback,
+                      frontend::ModalSetController* modalSetController, bool whiteConfirm, const std::string& text2) {
+  if (!modalSetController)
+    modalSetController = engine::FindWithTag<frontend::ModalSetController>(Constants::TAG_MODAL_SET_CONTROLLER);
+  if (!modalSetController) return;
+  modalSetController->ShowConfirm(title, text, accept, cancel, std::move(buttonTappedCallback), whiteConfirm, text2);
 }
 
 void Utils::ShowAlertNoInternet(ButtonTapped buttonTappedCallback) {

@@ -8,6 +8,7 @@
 #include "core/helpers/parse_enum.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "frontend/story/chapter_controller.h"
 #include "online/analytics/analytics_controller.h"
 
@@ -120,8 +121,8 @@ CardType Challenge::GetPrizeCard() {
 void Challenge::Reclaim() {
   if (!IsDone() || IsDelivered()) return;
   _dateLastClaimed = Today();
-  // WIRE(ModalSetController): if (auto* modals = engine::Find<frontend::ModalSetController>("ModalSetChallenge"))
-  // modals->ShowChallengeRewards(*this);
+  if (auto* modals = engine::Find<frontend::ModalSetController>("ModalSetChallenge"))
+    modals->ShowChallengeRewards(*this);
   if (AchievementsEnum == AchievementsType::Daily) {
     online::AnalyticsController::CountAndSend("QuestDaily", Record().TotalQuestDailyCollected);
   } else {

@@ -73,22 +73,4 @@ std::string FormatTextWith(std::string_view pattern, std::span<const TextArgumen
   return text;
 }
 
-std::string UpperCase(std::string_view text) {
-  constexpr char CaseGap = 'a' - 'A';
-  std::string upper;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const std::string_view pair = text.substr(i, 2);
-    if (pair == "ß" || pair == "œ") {
-      upper += pair == "ß" ? "SS" : "Œ";
-      ++i;
-    } else if (pair >= "à" && pair <= "þ" && pair != "÷") {
-      upper += {pair[0], static_cast<char>(pair[1] - CaseGap)};
-      ++i;
-    } else {
-      upper += text[i] >= 'a' && text[i] <= 'z' ? static_cast<char>(text[i] - CaseGap) : text[i];
-    }
-  }
-  return upper;
-}
-
 }  // namespace engine

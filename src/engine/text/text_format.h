@@ -37,7 +37,4 @@ std::string FormatText(std::string_view pattern, const Arguments&... arguments) 
   return FormatTextWith(pattern, std::initializer_list<TextArgument>{arguments...});
 }
 
-// Capitalises UTF-8 text in the Western European alphabets, whatever the system's locale.
-std::string UpperCase(std::string_view text);
-
 }  // namespace engine

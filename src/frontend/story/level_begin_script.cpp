@@ -5,6 +5,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "engine/base/log.h"
+#include "frontend/ships/buy_more_item_script.h"
 #include "frontend/story/chapter_controller.h"
 #include "online/video/monetization_controller.h"
 
@@ -34,7 +35,14 @@ void LevelBeginScript::SetupShipList() {
   engine::ScrollView& list = *HorizontalScrollSnap;
   engine::DestroyChildren(list);
   const std::optional<int> bonusShip = core::Status().GetBonusShipIndex(*core::Hub().CurrentMission());
-  // WIRE(ShipItemScript): items
+  for (int index = 0; index < std::ssize(core::Record().AllShips); ++index) {
+    ShipItemScript& item = AddShipItem(list);
+    item.SetupLevelBegin(index, *core::Hub().CurrentMission());
+    if (index == bonusShip) item.SetupBonus();
+  }
+  for (const auto type : core::EnumValues<core::ShipType>()) {
+    if (!core::Record().GetShip(type)) AddBuyMoreItem(list).ConfigLevelBegin(type);
+  }
   if (bonusShip) list.GoToPage(*bonusShip, false);
 }
 

@@ -21,6 +21,11 @@ bool EditShipsTutorialScript::OutOfCardsTutorialInProgress() {
   return tutorial && tutorial->_outOfCardsTutorialInProgress;
 }
 
+bool EditShipsTutorialScript::FreeCardWaits() {
+  return OutOfCardsTutorialInProgress() &&
+         core::Record().OutOfCardsTutorialFreeCardsBought < TutorialInfo::OutOfCardsTutorialFreeCardsToBuy;
+}
+
 void EditShipsTutorialScript::Start() {
   HideAll();
   TutOutOfCardsStep1Text->Value = core::Tr("OutOfCardsTutorialStep1Text");

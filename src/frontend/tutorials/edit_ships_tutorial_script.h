@@ -29,6 +29,8 @@ class EditShipsTutorialScript : public engine::Component {
   static EditShipsTutorialScript* GetInstance();
   // From step 1 until the editor closes.
   static bool OutOfCardsTutorialInProgress();
+  // It is in progress and its free card has not been taken yet.
+  static bool FreeCardWaits();
 
   // 1: the editor opened. 2: the card's info opened. 3: the free card was taken. 4: the info closed, which ends the
   // lesson for good.
