@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/hub_template.h"
+#include "frontend/helpers/canvas_tutorial_first_time_script.h"
+#include "frontend/home/new_home_controller.h"
 #include "frontend/intro/intro_script.h"
 #include "frontend/intro/welcome_first_time.h"
 #include "frontend/modals/modal_set_controller.h"
@@ -35,6 +37,8 @@ constexpr Entry Entries[] = {
     {FirstScene, BuildFirstScene},
     {"WelcomeFirstTime", frontend::BuildWelcomeFirstTime},
     // Home and settings
+    {"NewHome", frontend::BuildNewHome},
+    {"CanvasTutorialFirstTime", frontend::BuildCanvasTutorialFirstTime},
     // Story and results
     {"MissionSelection", frontend::BuildMissionSelection},
     {"LevelBegin", frontend::BuildLevelBegin},

@@ -21,6 +21,7 @@ inline constexpr KeyStyle Go{Lime, Ink};
 inline constexpr KeyStyle Cool{Blue, Paper};
 inline constexpr KeyStyle Royal{Violet, Paper};
 inline constexpr KeyStyle Fresh{Teal, Ink};
+inline constexpr KeyStyle Dim{Night, Ice};  // a tab that is not chosen
 
 // Its items are laid out in a centred row on its face; change `Layout` for anything else.
 class Key : public engine::Button {

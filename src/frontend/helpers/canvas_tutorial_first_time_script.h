@@ -1,4 +1,5 @@
-// The overlay that explains the arcade or the scramble before its first run. The page that it shows leads on from there.
+// The overlay that explains the arcade or the scramble before its first run. The page that it shows leads on from
+// there.
 #pragma once
 
 #include "engine/scene/scene.h"
