@@ -3,11 +3,13 @@
 
 #include "core/audio/haptic_controller.h"
 #include "core/cards/cards_controller.h"
+#include "core/flow/scene_controller.h"
 #include "core/helpers/utils.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
 #include "economy/quests/challenge_controller.h"
 #include "frontend/tutorials/edit_ships_tutorial_script.h"
+#include "economy/store/store_script.h"
 #include "online/analytics/analytics_controller.h"
 
 namespace core {
@@ -88,7 +90,7 @@ bool CardsController::BuyCard(const CardTemplate& card, ShipModel& ship) {
 }
 
 void CardsController::OpenStoreForGold() {
-  // WIRE(StoreScript): Scenes().LoadStore([](economy::StoreScript& store) { store.ShowYouNeedMoreGold(); });
+  Scenes().LoadStore([](economy::StoreScript& store) { store.ShowYouNeedMoreGold(); });
 }
 
 bool CardsController::SellCard(const CardTemplate& card, ShipModel& ship) {

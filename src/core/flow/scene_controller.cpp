@@ -8,6 +8,7 @@
 #include "core/clock/time_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
+#include "economy/offers/out_of_energy_script.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "frontend/modals/modal_set_controller.h"
@@ -140,9 +141,9 @@ void SceneController::LoadModalSetAdditive(WithScript<frontend::ModalSetControll
 
 void SceneController::LoadInGameHelp(Done loaded) { Load(Overlay::InGameHelp, IgnoringScene(std::move(loaded))); }
 
-void SceneController::LoadOutOfEnergy([[maybe_unused]] Done callback) {
-  // WIRE(OutOfEnergyScript): WithScript<economy::OutOfEnergyScript>([=](auto& offer) { offer.Callback = callback; })
-  Load(Overlay::OutOfEnergy);
+void SceneController::LoadOutOfEnergy(Done callback) {
+  Load(Overlay::OutOfEnergy,
+       WithScript<economy::OutOfEnergyScript>([callback](auto& offer) { offer.Callback = callback; }));
 }
 
 void SceneController::LoadGDPRConsent([[maybe_unused]] Done callback) {

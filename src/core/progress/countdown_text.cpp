@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/time/time.h"
+
 namespace core {
 namespace {
 
@@ -18,6 +20,11 @@ std::string HoursMinutesSeconds(double seconds) {
 
 std::string MinutesSeconds(double seconds) {
   return fmt::format("{:02}:{:02}", SecondOfDay(seconds) / 60 % 60, SecondOfDay(seconds) % 60);
+}
+
+std::string UntilUtcMidnight() {
+  const engine::DateTime now = engine::Time::UtcNow();
+  return HoursMinutesSeconds(engine::ToSeconds(engine::StartOfDay(now) + std::chrono::days(1) - now));
 }
 
 }  // namespace core

@@ -10,5 +10,7 @@ std::string HoursMinutesSeconds(double seconds);
 
 // "01:05"; whole hours are left out.
 std::string MinutesSeconds(double seconds);
+// The time left of the UTC day, as "02:59:58".
+std::string UntilUtcMidnight();
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
+#include "economy/offers/multiplier_scripts.h"
 #include "engine/tween/tweens.h"
 #include "online/video/monetization_controller.h"
 
@@ -72,13 +73,12 @@ void ResultScreen::CheckMultiplier() {
 }
 
 void ResultScreen::XpMultiplierButtonAction() {
-  // WIRE(XPMultiplierScript): Owned([this](economy::XPMultiplierScript& doubler) { doubler.ResultScreen = this; })
-  core::Scenes().LoadXpMultiplier({});
+  core::Scenes().LoadXpMultiplier(Owned([this](economy::XPMultiplierScript& doubler) { doubler.ResultScreen = this; }));
 }
 
 void ResultScreen::GoldMultiplierButtonAction() {
-  // WIRE(GoldMultiplierScript): Owned([this](economy::GoldMultiplierScript& doubler) { doubler.ResultScreen = this; })
-  core::Scenes().LoadGoldMultiplier({});
+  core::Scenes().LoadGoldMultiplier(
+      Owned([this](economy::GoldMultiplierScript& doubler) { doubler.ResultScreen = this; }));
 }
 
 void ResultScreen::XpMultiplierApplied() {

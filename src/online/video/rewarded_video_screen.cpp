@@ -1,10 +1,19 @@
 #include "online/video/rewarded_video_screen.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "core/text/i18n_manager.h"
 #include "engine/video/video_player.h"
+#include "look/kit.h"
 
 namespace online {
+
+using namespace engine;
+
+namespace {
+
+// Over every screen and the cover between them.
+constexpr int CanvasOrder = 2000;
+
+}  // namespace
 
 void RewardedVideoScreen::Start() {
   Player->Finished.Subscribe(*this, [this] { Ended.Raise(true); });
@@ -13,16 +22,24 @@ void RewardedVideoScreen::Start() {
   Player->Play();
 }
 
-void BuildRewardedVideoScreen(engine::GameObject& root) {
-  using namespace engine;
+void RewardedVideoScreen::Update() {
+  if (Player->Length() > 0) ProgressBar->FillAmount = Player->Position() / Player->Length();
+}
+
+void BuildRewardedVideoScreen(GameObject& root) {
   root.SetName("RewardedVideo");
-  root.Add<Canvas>(900);
+  root.Add<Canvas>(CanvasOrder).Opaque = true;
   auto& screen = root.Add<RewardedVideoScreen>();
+  look::Panel(root, Fill(), {look::Ink});
   screen.Player = AddWidget<VideoPlayer>(root, Fill());
-  screen.Player->Scales = Scaling::Cover;
-  AddWidget<Button>(root, Fill(), HANDLER(screen, VideoTappedAction));
-  auto& close = AddWidget<Button>(root, At(anchor::TopRight, {-20, 20}, {80, 80}), HANDLER(screen, CloseVideoAction));
-  AddWidget<Image>(close, Fill(), "glyphs/close");
+  look::TapArea(root, Fill(), HANDLER(screen, VideoTappedAction));
+
+  auto& bar = Group(look::SafeBody(root), TopBand(look::Margin, 84, look::Margin), Row(look::Gap));
+  auto& hint = look::Panel(bar, Grow(), look::Glass(), Column(8, {20, 0}, Align::Center));
+  look::Label(hint, Item(), look::Small().In(look::Paper).OneLine(), core::Tr("RewardedVideoHint"));
+  screen.ProgressBar = look::Bar(hint, Item(0, 18), look::Gold);
+  screen.ProgressBar->FillAmount = 0;
+  look::IconButton(bar, Item(84, 80), "glyphs/close", HANDLER(screen, CloseVideoAction));
 }
 
 }  // namespace online

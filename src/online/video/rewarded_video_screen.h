@@ -5,14 +5,16 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Shape;
 class VideoPlayer;
-}
+}  // namespace engine
 
 namespace online {
 
 class RewardedVideoScreen : public engine::Component {
  public:
   engine::Ref<engine::VideoPlayer> Player;
+  engine::Ref<engine::Shape> ProgressBar;
 
   engine::Event<> Clicked;
   engine::Event<bool> Ended;  // true when the clip was watched to its end
@@ -22,6 +24,7 @@ class RewardedVideoScreen : public engine::Component {
 
  private:
   void Start() override;
+  void Update() override;
 };
 
 void BuildRewardedVideoScreen(engine::GameObject& root);

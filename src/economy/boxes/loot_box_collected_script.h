@@ -1,0 +1,44 @@
+// The two screens for a box brought back from a run: one for a box that was stored, one for a box that found the
+// warehouse full and is lost. Both warn before going on while a full warehouse is not unlocking anything.
+#pragma once
+
+#include "economy/boxes/supply_box_view.h"
+#include "engine/ui/text.h"
+
+namespace core {
+class LootBoxModel;
+}
+
+namespace economy {
+
+class LootBoxScreen : public engine::Component {
+ public:
+  engine::Ref<engine::Text> TitleText;
+  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<engine::Text> ContinueButtonText;
+  engine::Ref<SupplyBoxView> MeshContainer;
+
+  void ContinueAction() { CheckLootboxFull(); }
+
+ protected:
+  // Also uncovers the screen.
+  void Show(core::LootBoxModel& box, std::string title, std::string description);
+
+ private:
+  void CheckLootboxFull();
+  void Continue();
+
+  bool _tutorial = false;
+};
+
+class LootBoxCollectedScript : public LootBoxScreen {
+ public:
+  void SetupView(core::LootBoxModel& box);
+};
+
+class LootBoxCollectedScriptFull : public LootBoxScreen {
+ public:
+  void SetupView(core::LootBoxModel& box);
+};
+
+}  // namespace economy

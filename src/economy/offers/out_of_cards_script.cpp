@@ -1,0 +1,58 @@
+#include "economy/offers/out_of_cards_script.h"
+
+#include "core/audio/haptic_controller.h"
+#include "core/flow/scene_controller.h"
+#include "core/flow/transitions_controller.h"
+#include "core/hub/game.h"
+#include "core/progress/progress.h"
+
+namespace economy {
+namespace {
+
+using core::Scenes;
+
+bool IsFirstTime() { return !core::Record().OutOfCardsBuyTutorialDone; }
+
+}  // namespace
+
+OutOfCardsScript::OutOfCardsScript()
+    : Offer({.Title = "OutOfCardsTitleText",
+             .Description = "OutOfCardsDescText",
+             .PayLabel = "ContinueButton",
+             .VideoConfirmation = "ModalAlertSeenAdCardText",
+             .Videos = {"Ads-OutOfCards", &core::Progress::TotalAdsOutOfCardsAccumulated}}) {}
+
+void OutOfCardsScript::Start() {
+  Offer::Start();
+  TutorialText->Value = core::Tr("OutOfCardsTutorialText");
+  ShowTutorial(IsFirstTime());
+  if (!IsFirstTime()) return;
+  Video->Withdraw();
+  HardCurrencyButtonText->Value = "0";
+}
+
+void OutOfCardsScript::ShowTutorial(bool shown) {
+  CanvasTutorial->SetActive(shown);
+  TutorialPointer->SetActive(shown);
+}
+
+void OutOfCardsScript::HardCurrencyButtonAction() {
+  if (IsPaid() || !IsFirstTime()) return Offer::HardCurrencyButtonAction();
+  MarkPaid();
+  ShowTutorial(false);
+  core::HapticController::Success();
+  Grant();
+}
+
+void OutOfCardsScript::Grant() {
+  // WIRE(ManageShipController): Scenes().LoadEditShip([](frontend::ManageShipController& editor) {
+  // editor.SetupFromOutOfCards([] { core::Hub().PlayerController()->RefillCards([] { Scenes().UnloadEditShip([] {
+  // Scenes().UnloadOutOfCards(); }); }); }); });
+}
+
+void OutOfCardsScript::GiveUpAction() {
+  if (Scenes().CurrentGameMode() != core::GameMode::ArcadeMode) return Scenes().LoadGameOver();
+  core::Transitions().NewTransitionIn([] { Scenes().EndActionLoop(true); });
+}
+
+}  // namespace economy

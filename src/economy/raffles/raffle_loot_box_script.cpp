@@ -1,0 +1,55 @@
+#include "economy/raffles/raffle_loot_box_script.h"
+
+#include <algorithm>
+
+#include "core/flow/scene_controller.h"
+#include "core/helpers/utils.h"
+#include "core/hub/game.h"
+#include "core/progress/progress.h"
+#include "economy/boxes/loot_box_collected_script.h"
+#include "engine/ui/input.h"
+
+namespace economy {
+namespace {
+
+using core::Record;
+
+constexpr float TutorialDelay = 2.75f;
+constexpr float TutorialFadeSeconds = 0.3f;
+
+}  // namespace
+
+void RaffleLootBoxScript::Start() {
+  core::Utils::TutorialObjectInitialConfig(TutTex.Get());
+  if (LootBoxCollectedScript) return CollectBox();
+  if (std::ranges::any_of(Record().wareHouse, &core::LootBoxModel::tutorial)) PrepareAndShowTutorial(0);
+}
+
+void RaffleLootBoxScript::Update() {
+  if (TutPointer && engine::Input::WentDown()) TutPointer->SetActive(false);
+}
+
+void RaffleLootBoxScript::CollectBox() {
+  const auto box = std::make_shared<core::LootBoxModel>();
+  box->placeholder = false;
+  box->tutorial = !std::exchange(Record().FirstBoxCollected, true);
+  if (box->tutorial) {
+    core::Persist();
+    PrepareAndShowTutorial(TutorialDelay);
+  }
+  --core::Scenes().CurrentContinueStruct.SuppliesRecovered;
+
+  const auto present = [&box](auto& screen) {
+    screen.SetActive(true);
+    screen.SetupView(*box);
+  };
+  if (Record().AddLootBoxToWareHouse(box)) return present(*LootBoxCollectedScript);
+  present(*LootBoxCollectedScriptFull);
+}
+
+void RaffleLootBoxScript::PrepareAndShowTutorial(float delay) {
+  TutorialText->Value = core::Tr("BoxCollectedTutorial");
+  core::Utils::TutorialObjectFade(TutTex.Get(), TutorialFadeSeconds, delay, 1, true);
+}
+
+}  // namespace economy

@@ -1,0 +1,39 @@
+#include "economy/raffles/raised_levels_script.h"
+
+#include "core/flow/scene_controller.h"
+#include "core/flow/transitions_controller.h"
+#include "core/hub/game.h"
+#include "core/progress/player_status.h"
+#include "economy/quests/challenge_controller.h"
+#include "look/kit.h"
+#include "online/analytics/analytics_controller.h"
+
+namespace economy {
+
+void RaisedLevelsScript::Start() {
+  NextRaisedLevel();
+  core::Transitions().NewTransitionOut();
+}
+
+void RaisedLevelsScript::NextRaisedLevel() {
+  core::ContinueStruct& due = core::Scenes().CurrentContinueStruct;
+  if (RaisedLevelsIndex >= std::ssize(due.RaisedLevels)) {
+    due.RaisedLevels.clear();
+    return core::Transitions().NewTransitionIn([] { core::Scenes().Continue(); });
+  }
+
+  const std::string level = due.RaisedLevels[RaisedLevelsIndex++];
+  const auto ship = core::Status().GetShip(due.RaisedLevelsShipType);
+  online::AnalyticsController::SendCustomEvent("Level " + ship->TypeName(), {{"lv", level}});
+  ChallengeController::Perform(core::ChallengeType::LevelUp);
+  ChallengeController::Perform(core::ChallengeType::LevelUpShip, static_cast<int>(ship->Type), std::stoi(level));
+  // WIRE(ModalSetController): ModalSet->RaisedLevelsScript = this; ModalSet->ShowRaisedLevelModals(level, ship);
+}
+
+void BuildRaisedLevel(engine::Scene& scene) {
+  const auto screen = look::Screen(scene, "RaisedLevel");
+  screen.Root.Add<RaisedLevelsScript>();
+  // WIRE(ModalSetController): .ModalSet = frontend::AddModalSet(scene);
+}
+
+}  // namespace economy

@@ -1,0 +1,50 @@
+#include "economy/store/header_script.h"
+
+#include "core/flow/scene_controller.h"
+#include "core/hub/game.h"
+#include "core/progress/player_status.h"
+#include "look/kit.h"
+
+namespace economy {
+
+using namespace engine;
+
+namespace {
+
+void Punch(Text& amount) {
+  amount.Object().SetScale(1);
+  amount.Play(PunchScale(amount, 0.2f, 1).RealTime());
+}
+
+}  // namespace
+
+void HeaderScript::Start() {
+  _currentInstance = this;
+  Update();
+}
+
+void HeaderScript::Update() {
+  const core::Progress* record = core::Status().currentProgress();
+  if (!record) return;
+  goldAmount->Value = look::Grouped(record->TotalGoldAmount);
+  diamondAmount->Value = look::Grouped(record->totalDiamondAmount);
+}
+
+void HeaderScript::OpenStore() { core::Scenes().LoadStore(); }
+
+void HeaderScript::GoldAnimation() { Punch(*goldAmount); }
+
+void HeaderScript::DiamondsAnimation() {
+  if (_currentInstance) Punch(*_currentInstance->diamondAmount);
+}
+
+HeaderScript& AddHeader(GameObject& parent, Placement place) {
+  auto& row = Group(parent, place, Row(12));
+  auto& header = row.Object().Add<HeaderScript>();
+  header.goldAmount = look::Counter(row, Grow(4), "icons/gold");
+  header.diamondAmount = look::Counter(row, Grow(3), "icons/diamond");
+  look::TapArea(row, Fill(), HANDLER(header, OpenStore));
+  return header;
+}
+
+}  // namespace economy
