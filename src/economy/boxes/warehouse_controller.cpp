@@ -4,6 +4,7 @@
 #include "core/progress/player_status.h"
 #include "economy/boxes/open_loot_box_script.h"
 #include "economy/raffles/loot_box_content_model.h"
+#include "frontend/modals/modal_set_controller.h"
 
 namespace economy {
 namespace {
@@ -53,7 +54,7 @@ void WarehouseController::ShowModalLootBox(LootBoxPtr box) {
 
 void WarehouseController::OpenLootBox(LootBoxPtr box) {
   const auto content = LootBoxContentModel::ContentFromModel(std::move(box));
-  // WIRE(ModalSetController): HomeModalSet->ShowLootBoxContentModals(content);
+  HomeModalSet->ShowLootBoxContentModals(content);
   PlayBoxOpening(content.Model->LootBoxSize());
   UpdateWareHouse();
 }

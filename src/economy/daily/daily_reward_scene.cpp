@@ -1,5 +1,6 @@
 #include "core/text/i18n_manager.h"
 #include "economy/daily/daily_reward_script.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 
 namespace economy {
@@ -46,7 +47,7 @@ void BuildDailyReward(Scene& scene) {
   calendar.NextRewardIn = look::Panel(page, Item(420, 108), look::Slot(), Column(4, {16, 0}, Align::Center));
   look::Label(*calendar.NextRewardIn, Item(), look::Caption().In(look::Mist), Tr("DailyRewardsNextRewardIn"));
   calendar.NextRewardInTimer = look::Label(*calendar.NextRewardIn, Item(), look::Number().Sized(44).In(look::Paper));
-  // WIRE(ModalSetController): calendar.ModalSet = frontend::AddModalSet(scene, "ModalSetDailyRewards");
+  calendar.ModalSet = frontend::AddModalSet(scene, "ModalSetDailyRewards");
 }
 
 }  // namespace economy

@@ -5,6 +5,8 @@
 #include "core/progress/countdown_text.h"
 #include "economy/daily/daily_reward_controller.h"
 #include "frontend/helpers/scroll_rect_extensions.h"
+#include "frontend/home/new_home_controller.h"
+#include "frontend/modals/modal_set_controller.h"
 
 namespace economy {
 
@@ -39,13 +41,14 @@ void DailyRewardScript::FillRewards() {
     if (reward->RewardDayType == RewardDayType::Today) todayTile = tile.TodayMask.Get();
   }
   frontend::ScrollRectExtensions::ScrollToRect(*Content, todayTile);
-  // WIRE(NewHomeController): RefreshRewardsNotifications();
+  if (auto* home = frontend::NewHomeController::Find()) home->RefreshRewardsNotifications();
 }
 
 void DailyRewardScript::ClaimAction() {
   const auto reward = DailyRewardController::ClaimTodayDailyReward();
-  // WIRE(ModalSetController): if (reward) ModalSet->ShowDailyReward(*reward);
-  if (reward) FillRewards();
+  if (!reward) return;
+  ModalSet->ShowDailyReward(*reward);
+  FillRewards();
 }
 
 void DailyRewardScript::CloseAction() { core::Scenes().UnloadDailyReward(); }

@@ -7,6 +7,7 @@
 #include "economy/offers/out_of_energy_script.h"
 #include "economy/offers/out_of_ships_script.h"
 #include "economy/store/header_script.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 
 namespace economy {
@@ -45,7 +46,7 @@ OfferParts<Script> BuildOffer(Scene& scene, std::string_view name) {
   pay.AddIcon("icons/diamond", 50);
   offer.HardCurrencyButtonText = pay.AddLabel();
   offer.Video = AddVideoButton(dialog.Footer, Item(0, look::ButtonHeight), HANDLER(offer, ViewAdButtonAction));
-  // WIRE(ModalSetController): offer.ModalSetController = frontend::AddModalSet(scene);
+  offer.ModalSetController = frontend::AddModalSet(scene);
   return {offer, stage, dialog.Body, pay};
 }
 

@@ -1,5 +1,6 @@
 #include "economy/offers/out_of_ships_script.h"
 
+#include "action/overlays/give_up_script.h"
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
@@ -21,12 +22,12 @@ void OutOfShipsScript::Start() {
 }
 
 void OutOfShipsScript::HardCurrencyButtonAction() {
-  // WIRE(GiveUpScript): action::GiveUpScript::CancelGiveUp = true;
+  action::GiveUpScript::CancelGiveUp = true;
   Offer::HardCurrencyButtonAction();
 }
 
 void OutOfShipsScript::ViewAdButtonAction() {
-  // WIRE(GiveUpScript): action::GiveUpScript::CancelGiveUp = true;
+  action::GiveUpScript::CancelGiveUp = true;
   Offer::ViewAdButtonAction();
 }
 

@@ -1,6 +1,7 @@
 #include "core/text/i18n_manager.h"
 #include "economy/quests/achievements_script.h"
 #include "economy/quests/challenge_row.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 
 namespace economy {
@@ -79,7 +80,7 @@ void BuildAchievements(Scene& scene) {
   look::Label(*quests.AllDone, Item(), look::Body().In(look::Ice), Tr("AchievementsAllDone"));
 
   AddTutorial(quests);
-  // WIRE(ModalSetController): frontend::AddModalSet(scene, "ModalSetChallenge");
+  frontend::AddModalSet(scene, "ModalSetChallenge");
 }
 
 }  // namespace economy

@@ -5,6 +5,7 @@
 #include "core/progress/countdown_text.h"
 #include "core/progress/progress.h"
 #include "economy/quests/challenge_row.h"
+#include "frontend/home/new_home_controller.h"
 #include "look/theme.h"
 
 namespace economy {
@@ -59,7 +60,7 @@ void AchievementsScript::TutorialButtonAction() {
   Record().QuestTutorialDone = true;
   core::Persist();
   TutorialStepObject->SetActive(false);
-  // WIRE(NewHomeController): RefreshRewardsNotifications();
+  if (auto* home = frontend::NewHomeController::Find()) home->RefreshRewardsNotifications();
 }
 
 }  // namespace economy

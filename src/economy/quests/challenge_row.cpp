@@ -3,6 +3,7 @@
 #include "core/hub/game.h"
 #include "core/tuning/constants.h"
 #include "economy/quests/achievements_script.h"
+#include "frontend/home/new_home_controller.h"
 #include "frontend/story/chapter_controller.h"
 #include "look/motion.h"
 
@@ -33,12 +34,28 @@ void ChallengeRow::DefaultAction() {
   if (!IsClaimable()) return GoToQuest();
   _challenge->Reclaim();
   _achievementsScript->UpdateChallengeList(_challenge->AchievementsEnum);
-  // WIRE(NewHomeController): RefreshRewardsNotifications();
+  if (auto* home = frontend::NewHomeController::Find()) home->RefreshRewardsNotifications();
 }
 
 void ChallengeRow::GoToQuest() {
-  // WIRE(NewHomeController): go where the quest advances
-  _achievementsScript->CloseAction();
+  auto* home = frontend::NewHomeController::Find();
+  if (!home) return _achievementsScript->CloseAction();
+  const auto openChapter = [home](int position, bool complete) {
+    home->SelectMissionActionWithMission(core::Story().Chapters.at(position).GetCurrentMission(complete).MissionId);
+  };
+
+  const core::ChallengeModel& model = _challenge->Model;
+  switch (_challenge->ChallengeEnum) {
+    using enum core::ChallengeType;
+    case FinishMission:
+    case CollectGoldNuggets: return home->SelectMissionAction();
+    case FindDiamondInstantAction: return home->FlashEventAction();
+    case CompleteArcade: return home->LoadTodayMission();
+    case UnlockShip: return openChapter(model.ChallengeExtra2Int, false);
+    case FinishChapter: return openChapter(model.ChallengeExtraInt, false);
+    case CompleteChapter: return openChapter(model.ChallengeExtraInt, true);
+    default: return _achievementsScript->CloseAction();
+  }
 }
 
 }  // namespace economy

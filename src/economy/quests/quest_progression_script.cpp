@@ -4,6 +4,7 @@
 #include "core/hub/game.h"
 #include "core/progress/challenge.h"
 #include "engine/tween/tweens.h"
+#include "frontend/home/new_home_controller.h"
 
 namespace economy {
 namespace {
@@ -33,8 +34,7 @@ void QuestProgressionScript::Setup(const core::Challenge& quest, bool animate, s
 }
 
 void QuestProgressionScript::ButtonAction() {
-  // WIRE(NewHomeController): [](frontend::NewHomeController& home) { home.RewardsAction(); }
-  core::Scenes().LoadHome();
+  core::Scenes().LoadHome([](frontend::NewHomeController& home) { home.RewardsAction(); });
 }
 
 }  // namespace economy

@@ -5,12 +5,14 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "economy/quests/challenge_controller.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 #include "online/analytics/analytics_controller.h"
 
 namespace economy {
 
 void RaisedLevelsScript::Start() {
+  ModalSet->OnQueueEnd = Owned([this] { NextRaisedLevel(); });
   NextRaisedLevel();
   core::Transitions().NewTransitionOut();
 }
@@ -27,13 +29,12 @@ void RaisedLevelsScript::NextRaisedLevel() {
   online::AnalyticsController::SendCustomEvent("Level " + ship->TypeName(), {{"lv", level}});
   ChallengeController::Perform(core::ChallengeType::LevelUp);
   ChallengeController::Perform(core::ChallengeType::LevelUpShip, static_cast<int>(ship->Type), std::stoi(level));
-  // WIRE(ModalSetController): ModalSet->RaisedLevelsScript = this; ModalSet->ShowRaisedLevelModals(level, ship);
+  ModalSet->ShowRaisedLevelModals(level, ship);
 }
 
 void BuildRaisedLevel(engine::Scene& scene) {
   const auto screen = look::Screen(scene, "RaisedLevel");
-  screen.Root.Add<RaisedLevelsScript>();
-  // WIRE(ModalSetController): .ModalSet = frontend::AddModalSet(scene);
+  screen.Root.Add<RaisedLevelsScript>().ModalSet = frontend::AddModalSet(scene);
 }
 
 }  // namespace economy

@@ -1,5 +1,6 @@
 #include "economy/boxes/loot_box_collected_script.h"
 #include "economy/raffles/raffle_loot_box_script.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 
 namespace economy {
@@ -76,7 +77,7 @@ void BuildSuppliesRecovered(Scene& scene) {
   raffle.LootBoxCollectedScript = AddStoredScreen(screen.Body);
   raffle.LootBoxCollectedScriptFull = AddFullScreen(screen.Body);
   AddTutorialText(raffle, screen.Body, BottomBand(384, Fit, 48));
-  // WIRE(ModalSetController): frontend::AddModalSet(scene);
+  frontend::AddModalSet(scene);
 }
 
 void AddWarehouseTutorial(GameObject& station, float height) {

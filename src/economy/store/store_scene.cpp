@@ -1,6 +1,7 @@
 #include "core/text/i18n_manager.h"
 #include "economy/store/header_script.h"
 #include "economy/store/store_items.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 
 namespace economy {
@@ -110,7 +111,7 @@ void BuildStore(Scene& scene) {
   store.YouNeedMoreGold = AddNotice(list, "store/gold_1", "StoreNotEnoughGoldContext");
   AddShelfTitle(list, "GoldText");
   store.SoftCurrencyContent = Group(list, Item(), Column(22));
-  // WIRE(ModalSetController): store.ModalSetController = frontend::AddModalSet(scene);
+  store.ModalSetController = frontend::AddModalSet(scene);
 }
 
 }  // namespace economy

@@ -1,5 +1,6 @@
 #include "economy/store/store_script.h"
 
+#include "action/overlays/give_up_script.h"
 #include "core/audio/haptic_controller.h"
 #include "core/audio/sound_fx_manager.h"
 #include "core/flow/scene_controller.h"
@@ -11,6 +12,7 @@
 #include "economy/store/header_script.h"
 #include "economy/store/store_items.h"
 #include "frontend/helpers/scroll_rect_extensions.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "online/analytics/analytics_controller.h"
 
 namespace economy {
@@ -23,7 +25,7 @@ using core::Tr;
 using online::AnalyticsController;
 
 void StoreScript::Start() {
-  // WIRE(GiveUpScript): action::GiveUpScript::CancelGiveUp = true;
+  action::GiveUpScript::CancelGiveUp = true;
   HideNotices();
   RefreshDailyDeals();
   for (const char* id : Constants::SOFT_CURRENCY_LIST) {
@@ -111,8 +113,7 @@ void StoreScript::DailyDealSelected(const DealPtr& deal) {
 void StoreScript::Deliver(const DealPtr& deal) {
   deal->Purchased = true;
   core::Persist();
-  // WIRE(ModalSetController): core::Scenes().LoadModalSetAdditive([deal](frontend::ModalSetController& modals) {
-  // modals.ShowDailyDeal(*deal); });
+  core::Scenes().LoadModalSetAdditive([deal](frontend::ModalSetController& modals) { modals.ShowDailyDeal(*deal); });
   RefreshDailyDeals();
 }
 

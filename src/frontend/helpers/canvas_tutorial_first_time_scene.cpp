@@ -1,3 +1,4 @@
+#include "economy/scramble/scramble_help_info_script.h"
 #include "frontend/helpers/canvas_tutorial_first_time_script.h"
 #include "look/kit.h"
 
@@ -11,7 +12,9 @@ void BuildCanvasTutorialFirstTime(Scene& scene) {
   help.ArcadeHelpInfoScript = Group(root);
   help.ScrambleHelpInfo = Group(root);
   // WIRE(ArcadeHelpInfoScript): online::AddArcadeWelcome(*help.ArcadeHelpInfoScript);
-  // WIRE(ScrambleHelpInfoScript): its first-time page goes into *help.ScrambleHelpInfo
+  const auto scramble = look::Dialog(*help.ScrambleHelpInfo);
+  scramble.Footer.SetActive(false);
+  economy::AddScrambleHelpInfo(scramble.Body, Item(), true);
 }
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "economy/raffles/loot_box_content_model.h"
+#include "economy/raffles/raffle_loot_box_script.h"
 #include "economy/raffles/raised_level_content.h"
 #include "engine/ui/canvas.h"
 #include "frontend/modals/confirm_script.h"
@@ -146,9 +147,9 @@ void ModalSetController::ModalShowLoop() {
 void ModalSetController::EndQueue() {
   Cover(false);
   if (RunningFromModalSetAdditiveScene) core::Scenes().UnloadModalSetAdditive();
-  // WIRE(RaffleLootBoxScript): if (auto* raffle = engine::Find<economy::RaffleLootBoxScript>("Canvas-raffle-lootbox");
-  // raffle && _lootBoxTutorial) raffle->TutPointer->SetActive(true); Last, and through a copy: it may start the next
-  // queue and set itself anew.
+  auto* raffle = engine::Find<economy::RaffleLootBoxScript>(economy::RaffleLootBoxScript::HomeObjectName);
+  if (raffle && _lootBoxTutorial) raffle->TutPointer->SetActive(true);
+  // Last, and through a copy: it may start the next queue and set itself anew.
   if (const auto waiting = OnQueueEnd) waiting();
 }
 

@@ -1,3 +1,4 @@
+#include "economy/store/header_script.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/ships/buy_cards_controller.h"
 #include "frontend/ships/manage_ship_controller.h"
@@ -62,7 +63,7 @@ void BuildEditShips(Scene& scene) {
   footer.SetActive(false);
 
   editor.CloseButton = look::BackButton(screen.Body, HANDLER(editor, GoBack));
-  // WIRE(HeaderScript): the gold and diamond balance in the top bar, right of the back key.
+  economy::AddHeader(screen.Body, At(anchor::TopRight, {-look::Margin, look::Margin + 6}, {440, 64}));
 
   auto& info = AddShipCardInfo(scene);
   cards.EditShipCardInfoModal = info;
