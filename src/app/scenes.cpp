@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "app/hub_template.h"
-#include "frontend/helpers/canvas_tutorial_first_time_script.h"
-#include "frontend/home/new_home_controller.h"
 #include "economy/daily/daily_reward_script.h"
 #include "economy/offers/offer_scenes.h"
 #include "economy/quests/achievements_script.h"
 #include "economy/raffles/raffle_loot_box_script.h"
 #include "economy/raffles/raised_levels_script.h"
 #include "economy/store/store_script.h"
+#include "frontend/helpers/canvas_tutorial_first_time_script.h"
+#include "frontend/home/new_home_controller.h"
 #include "frontend/intro/intro_script.h"
 #include "frontend/intro/welcome_first_time.h"
 #include "frontend/modals/modal_set_controller.h"

@@ -8,8 +8,8 @@
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
 #include "economy/quests/challenge_controller.h"
-#include "frontend/tutorials/edit_ships_tutorial_script.h"
 #include "economy/store/store_script.h"
+#include "frontend/tutorials/edit_ships_tutorial_script.h"
 #include "online/analytics/analytics_controller.h"
 
 namespace core {

@@ -1,4 +1,5 @@
 #include "core/audio/music_controller.h"
+#include "economy/boxes/warehouse_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/animator.h"
 #include "frontend/helpers/aspect_ratio_script.h"
@@ -7,6 +8,7 @@
 #include "frontend/home/fight_station_view.h"
 #include "frontend/home/new_home_controller.h"
 #include "frontend/home/ship_interior_script.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
 
 namespace frontend {
@@ -86,9 +88,11 @@ void AddHangarStation(GameObject& page, Home& home) {
   home.SelectShipScrollContent = list;
 }
 
-void AddWarehouseStation(GameObject& page, Home& home) {
+void AddWarehouseStation(GameObject& page, GameObject& tab, Home& home) {
   home.WarehouseText = look::ScreenTitle(page);
-  // WIRE(WarehouseController): the warehouse's builder fills `page`; its badge goes on the warehouse's tab.
+  auto& warehouse = economy::BuildWarehouse(page);
+  warehouse.HomeModalSet = home.ModalSetController;
+  warehouse.WareHouseBadge = look::Badge(tab).Pill;
 }
 
 // Switches the camera and the tabs at once, and slides the pages. Pages stay active, since they keep their badges.
@@ -143,13 +147,13 @@ void BuildNewHome(Scene& scene) {
   fitter.HomeFight = stations[Home::Fight].Camera;
   fitter.HomeWarehouse = stations[Home::Warehouse].Camera;
 
+  home.ModalSetController = AddModalSet(scene);
   AddTopBar(body, home);
   AddTabBar(body, home, stations);
   AddHangarStation(*stations[Home::Hangar].Page, home);
   AddFightStation(*stations[Home::Fight].Page, home);
-  AddWarehouseStation(*stations[Home::Warehouse].Page, home);
+  AddWarehouseStation(*stations[Home::Warehouse].Page, *stations[Home::Warehouse].Tab, home);
   home.Animator = AddStationAnimator(root, stations);
-  // WIRE(ModalSetController): home.ModalSetController = the scene's modal queue, added here
 }
 
 }  // namespace frontend

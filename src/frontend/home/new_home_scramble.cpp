@@ -41,11 +41,13 @@ void NewHomeController::RefreshScramble() {
 void NewHomeController::FlashEventAction() {
   if (Record().ScrambleSlots() >= MaxRuns) {
     core::HapticController::Warning();
-    return core::Utils::ShowAlert(Tr("HomeScrambleNoSlotsAlertTitle"), Tr("HomeScrambleNoSlotsAlertText"), Tr("ContinueButton"));
+    return core::Utils::ShowAlert(Tr("HomeScrambleNoSlotsAlertTitle"), Tr("HomeScrambleNoSlotsAlertText"),
+                                  Tr("ContinueButton"));
   }
   if (!std::exchange(Record().FirstTimeScrambleTutorialDone, true)) {
     core::Persist();
-    return core::Scenes().LoadCanvasTutorialFirstTime([](CanvasTutorialFirstTimeScript& help) { help.SetupScrambleTutorial(); });
+    return core::Scenes().LoadCanvasTutorialFirstTime(
+        [](CanvasTutorialFirstTimeScript& help) { help.SetupScrambleTutorial(); });
   }
   core::Transitions().NewTransitionIn([] { core::Scenes().StartInstantAction(); });
 }
