@@ -52,7 +52,7 @@ std::vector<Text*> VisibleTexts() {
 
 bool IsCutBySides(Text& text) {
   for (Widget* above = text.ParentWidget(); above; above = above->ParentWidget()) {
-    if (above->ClipsChildren || above->Place.Offset.x != 0) return false;
+    if (above->ClipsChildren || above->Object().Get<ScrollView>() || above->Place.Offset.x != 0) return false;
   }
   return text.Box().Min.x < -1 || text.Box().Max.x > Screen::Size().x + 1;
 }

@@ -1,5 +1,6 @@
 #include "core/cards/cards_controller.h"
 #include "frontend/story_screens_fixture.h"
+#include "frontend/tutorials/edit_ships_tutorial_script.h"
 
 namespace tests {
 namespace {
@@ -31,6 +32,22 @@ TEST_F(ShipLessons, AGiftGoesToTheFighterOnceWhicheverShipIsChosen) {
     Game->Until(scene);
     EXPECT_EQ(CardsController::GetCardsInDeck(*CardsController::GetCard(card), fighter), copies);
   }
+}
+
+TEST_F(ShipLessons, TheEditorsTipStopsAfterTenVisitsUnlessItIsForced) {
+  using Tutorial = frontend::EditShipsTutorialScript;
+  const auto tipIsShown = [] { return Tutorial::GetInstance()->Reminder->Object().IsActive(); };
+  core::Record().EditShipsTipTimesShown = 9;
+  OpenBriefing(101);
+  Game->Tap("ManageButtonAction");
+  Game->Until("EditShips");
+  EXPECT_TRUE(tipIsShown());
+
+  Tutorial::SetupReminderBuyCards(false);
+  EXPECT_FALSE(tipIsShown());
+  Tutorial::SetupReminderBuyCards(true);
+  EXPECT_TRUE(tipIsShown());
+  EXPECT_EQ(core::Record().EditShipsTipTimesShown, 11);
 }
 
 }  // namespace

@@ -17,12 +17,13 @@ class StoryScreensTest : public GameTest {
     Options.Scenes = [](std::string_view name) -> engine::SceneBuilder {
       const std::set<std::string_view> real = {
           app::FirstScene,    "MissionSelection", "LevelBegin",        "MissionEnd",          "InstantActionEnd",
-          "ChapterCompleted", "NewShipAnimation", "TutShipIncomplete", "TutShipNewDiagonals", "TutShipNew3cards"};
+          "ChapterCompleted", "NewShipAnimation", "TutShipIncomplete", "TutShipNewDiagonals", "TutShipNew3cards", "EditShips"};
       if (real.contains(name)) return app::FindScene(name);
       return [](engine::Scene&) { core::Transitions().NewTransitionOut(); };
     };
     LaunchWithRecord();
     core::Record().TutorialComboDone = core::Record().AvoidMissionSelectDone = true;
+    core::Record().RateAskedVersion = "1.0";
   }
 
   static const frontend::Mission& MissionTemplate(int id) { return *core::Story().GetMission(id); }

@@ -3,6 +3,7 @@
 #include "core/progress/ship_model.h"
 #include "frontend/results/instant_action_end_script.h"
 #include "frontend/results/result_view.h"
+#include "frontend/ships/ship_views.h"
 #include "frontend/story/story_screen.h"
 
 namespace frontend {
@@ -16,10 +17,7 @@ void BuildInstantActionEnd(Scene& scene) {
 
   Widget& header = AddResultHeader(screen.Body);
   look::Rays(header, Centered({1100, 1100}, {0, -40}));
-  ModelView& view = AddWidget<ModelView>(header, Fill({0, 40, 0, 100}), 0.7f);
-  view.Sway = 14;
-  view.Object().Add<look::Bobbing>();
-  AddModel(view.Stage(), "ship_fighter");  // WIRE(AddShipView): the ship's own hull and pilot
+  AddShipView(header, Fill({50, 60, 50, 110}), core::CurrentShip().SelectedShipHullId).Object().Add<look::Bobbing>();
   look::Sparkles(header, Fill(), {260, 200});
   result.InstantEndTitleText = look::Label(header, BottomBand(8, 84), look::Banner().OneLine());
 

@@ -1,5 +1,6 @@
 #include "core/audio/sound_fx_manager.h"
 #include "frontend/results/new_ship_animation_script.h"
+#include "frontend/ships/ship_views.h"
 #include "frontend/story/story_screen.h"
 
 namespace frontend {
@@ -11,8 +12,13 @@ namespace {
 constexpr float ArrivalDelay = 0.2f;
 constexpr float ArrivalSeconds = 0.9f;
 
-// The ship rolls in from far behind, and comes to rest in a burst of confetti.
-void PlayArrival(GameObject& ship, Widget& stage) {
+}  // namespace
+
+void AddArrivingShip(Widget& stage, int shipHullId) {
+  ModelView& view = AddShipView(stage, Fill({-look::Margin, -60, -look::Margin, 20}), shipHullId);
+  view.Radius = 0.8f;
+  view.Object().Add<look::Bobbing>();
+  GameObject& ship = *view.Stage().Children().front();
   ship.SetLocalPosition({0, 0, -7});
   ship.SetScale(0);
   const auto arrive = [&stage] {
@@ -29,8 +35,6 @@ void PlayArrival(GameObject& ship, Widget& stage) {
                  .RealTime());
 }
 
-}  // namespace
-
 void BuildNewShipAnimation(Scene& scene) {
   const auto screen = StoryScreen(scene, "NewShipAnimation");
   auto& arrival = screen.Root.Add<NewShipAnimationScript>();
@@ -40,12 +44,8 @@ void BuildNewShipAnimation(Scene& scene) {
 
   Widget& stage = Group(screen.Body, Grow());
   look::Rays(stage, Centered({1200, 1200}));
-  auto& view = AddWidget<ModelView>(stage, Fill({-look::Margin, -60, -look::Margin, 20}), 0.8f);
-  view.Sway = 22;
-  view.Object().Add<look::Bobbing>();
-  arrival.ShipContainer = view.Stage().AddChild("ShipContainer");
   look::Sparkles(stage, Fill(), {300, 240});
-  PlayArrival(*arrival.ShipContainer, stage);
+  arrival.ShipContainer = stage;
   arrival.Unlocked = look::Label(screen.Body, TopBand(60, 90, look::Margin), look::Banner().In(look::Gold).OneLine());
 
   Shape& card = look::Panel(screen.Body, Item(), look::Card(), Column(14, {40, 92, 40, 36}));

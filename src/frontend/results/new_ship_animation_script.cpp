@@ -4,7 +4,7 @@
 #include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
 #include "core/tuning/constants.h"
-#include "engine/render/drawables.h"
+#include "frontend/ships/ship_views.h"
 
 namespace frontend {
 
@@ -15,8 +15,8 @@ void NewShipAnimationScript::SetupShip(core::ShipType shipType, bool loadArcade)
   EggClass->Value = core::Tr(key);
   Desc->Value = core::Tr(key + "-Desc");
   ButtonText->Value = core::Tr("ContinueButton");
-  PilotImage->Source = "pilots/owl";  // WIRE(AddShipView): the ship's own hull and pilot
-  engine::AddModel(*ShipContainer, "ship_bomber");
+  PilotImage->Source = LookOf(shipType).Pilot;
+  AddArrivingShip(*ShipContainer, core::Constants::DEFAULT_SHIP_OPTIONS.at(shipType).SelectedShipHullId);
   core::Transitions().NewTransitionOut();
 }
 

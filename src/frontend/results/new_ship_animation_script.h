@@ -13,7 +13,7 @@ namespace frontend {
 
 class NewShipAnimationScript : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> ShipContainer;
+  engine::Ref<engine::Widget> ShipContainer;
   engine::Ref<engine::Image> PilotImage;
   engine::Ref<engine::Text> EggClass;  // The ship's name.
   engine::Ref<engine::Text> ButtonText;
@@ -29,5 +29,7 @@ class NewShipAnimationScript : public engine::Component {
 };
 
 void BuildNewShipAnimation(engine::Scene& scene);
+// The ship rolls in from far behind, and comes to rest in a burst of confetti.
+void AddArrivingShip(engine::Widget& stage, int shipHullId);
 
 }  // namespace frontend

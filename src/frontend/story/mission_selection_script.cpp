@@ -11,6 +11,7 @@
 #include "frontend/helpers/scroll_rect_extensions.h"
 #include "frontend/story/chapter_controller.h"
 #include "frontend/story/mission_row_script.h"
+#include "online/rating/rate_game_controller.h"
 
 namespace frontend {
 namespace {
@@ -70,7 +71,7 @@ void MissionSelectionScript::SetupView(std::optional<int> lastMissionId) {
   ContinueButtonText->Value = core::Tr("NextMissionText");
   ContinueButton->Alpha = 0;
   ContinueButton->SetActive(false);
-  // WIRE(RateGameController): online::RateGameController::ShowRatePrompt();
+  online::RateGameController::ShowRatePrompt();
 
   _currentChapterIndex = Story().GetCurrentChapterChallengeEditionIndex();
   _missionInDispute = Story().Chapters[_currentChapterIndex].GetCurrentMission(false).MissionId;
