@@ -30,7 +30,8 @@ void SceneChange(benchmark::State& state, void (*load)()) {
     load();
     game.Frame();
     game.Draw();
-    worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worst =
+        std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["worst_ms"] = worst;
   state.SetLabel("budget: 50 ms");

@@ -30,7 +30,8 @@ class Briefing : public StoryScreensTest {
 TEST_F(Briefing, AGoalMetBeforeIsMarkedAndStaysCommittedInTheRun) {
   SaveGoals(205, false, true);
   OpenBriefing(205);
-  EXPECT_THAT(SettledTexts(), testing::IsSupersetOf({std::string("2 - 5"), MissionTemplate(205).firstGoal.DescriptionConstructor()}));
+  EXPECT_THAT(SettledTexts(),
+              testing::IsSupersetOf({std::string("2 - 5"), MissionTemplate(205).firstGoal.DescriptionConstructor()}));
   EXPECT_FALSE(Screen().Objectives[0].Done->Object().IsActive());
   EXPECT_TRUE(Screen().Objectives[1].Done->Object().IsActive());
 

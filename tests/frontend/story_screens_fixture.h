@@ -15,9 +15,10 @@ class StoryScreensTest : public GameTest {
  protected:
   void SetUp() override {
     Options.Scenes = [](std::string_view name) -> engine::SceneBuilder {
-      const std::set<std::string_view> real = {
-          app::FirstScene,    "MissionSelection", "LevelBegin",        "MissionEnd",          "InstantActionEnd",
-          "ChapterCompleted", "NewShipAnimation", "TutShipIncomplete", "TutShipNewDiagonals", "TutShipNew3cards", "EditShips"};
+      const std::set<std::string_view> real = {app::FirstScene,    "MissionSelection",  "LevelBegin",
+                                               "MissionEnd",       "InstantActionEnd",  "ChapterCompleted",
+                                               "NewShipAnimation", "TutShipIncomplete", "TutShipNewDiagonals",
+                                               "TutShipNew3cards", "EditShips"};
       if (real.contains(name)) return app::FindScene(name);
       return [](engine::Scene&) { core::Transitions().NewTransitionOut(); };
     };

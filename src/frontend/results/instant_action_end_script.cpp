@@ -5,6 +5,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "economy/quests/challenge_controller.h"
+#include "online/analytics/analytics_controller.h"
 
 namespace frontend {
 

@@ -8,6 +8,7 @@
 #include "economy/quests/quest_progression_script.h"
 #include "frontend/story/chapter_controller.h"
 #include "frontend/tutorials/tutorial_info.h"
+#include "online/analytics/analytics_controller.h"
 
 namespace frontend {
 namespace {

@@ -40,7 +40,7 @@ XpProgressionStatusStruct ResultScreen::AddExperience(std::int64_t xp) {
   return status;
 }
 
-online::AnalyticsController::Parameters ResultScreen::RunParameters() {
+platform::AnalyticsParameters ResultScreen::RunParameters() {
   return {{"XP", Status().CurrentActionLoopXpAmount()},
           {"Gold", Status().CurrentActionLoopGoldAmount()},
           {"CollectedBoxes", Status().CurrentActionLoopLootBoxAmount()},

@@ -11,7 +11,7 @@
 #include "core/flow/game_mode.h"
 #include "core/progress/ship_model.h"
 #include "frontend/results/progress_bar_script.h"
-#include "online/analytics/analytics_controller.h"
+#include "platform/analytics/analytics_log.h"
 
 namespace frontend {
 
@@ -48,7 +48,7 @@ class ResultScreen : public engine::Component {
   void ContinueNextScene();
 
   // What the run brought in and what was spent on it, for analytics.
-  static online::AnalyticsController::Parameters RunParameters();
+  static platform::AnalyticsParameters RunParameters();
 
   // The ship that flew the run, from SettleRun on. A finished chapter may make another one the current ship.
   std::shared_ptr<core::ShipModel> _ship;
