@@ -1,5 +1,6 @@
 #include "app/hub_template.h"
 
+#include "action/ship/ship_hulls_controller.h"
 #include "core/audio/mixer_controller.h"
 #include "core/audio/music_controller.h"
 #include "core/cards/cards_controller.h"
@@ -53,7 +54,7 @@ void BuildHub(engine::GameObject& object) {
   Mount(object, hub.ChapterController);
   Mount(object, hub.TransitionsController);
   Mount(object, hub.MusicController);
-  // WIRE(ShipHullsController): Mount(object, hub.ShipHullsController);
+  Mount(object, hub.ShipHullsController);
   Mount(object, hub.MonetizationController);
   Mount(object, hub.NotificationsController);
   Mount(object, hub.EnergyController);

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "action/stage/run_scene.h"
 #include <algorithm>
 
 #include "app/hub_template.h"
@@ -80,8 +81,7 @@ constexpr Entry Entries[] = {
 engine::SceneBuilder FindScene(std::string_view name) {
   const Entry* entry = std::ranges::find(Entries, name, &Entry::Name);
   if (entry != std::end(Entries)) return entry->Build;
-  // WIRE(StageController): every other scene is a stage's run scene.
-  return nullptr;
+  return action::RunSceneNamed(name);
 }
 
 }  // namespace app

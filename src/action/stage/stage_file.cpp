@@ -235,11 +235,14 @@ class StageParser {
     if (command == "chunk") return AddChunk(line);
     if (command == "gate") return Append({"gate", 1, false, {{MarkerKind::DeckReload}, {MarkerKind::SpawnPoint}}});
     if (command == "sky") return SetSky(line);
+    if (command == "flagship") return ShowFlagship();
     if (command != "tutorial") line.Fail(fmt::format("unknown command '{}'", command));
     _stage.Tutorial = Lookup(line, Tutorials, line.Argument(), "tutorial");
   }
 
  private:
+  void ShowFlagship() { _stage.Flagship = true; }
+
   void SetSky(const Line& line) {
     _stage.Sky = ParseNumber<int>(line, line.Argument());
     if (_stage.Sky < 1 || _stage.Sky > StageSkyCount) line.Fail(fmt::format("skies are 1 to {}", StageSkyCount));

@@ -67,6 +67,7 @@ struct StageRecord {
   StageKind Kind = StageKind::Story;
   int Sky = 1;  // 1 to StageSkyCount.
   StageTutorial Tutorial = StageTutorial::None;
+  bool Flagship = false;  // Scenery at the end of the lane.
   std::vector<ChunkRecord> Chunks;
 };
 

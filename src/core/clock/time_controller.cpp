@@ -1,5 +1,6 @@
 #include "core/clock/time_controller.h"
 
+#include "action/stage/stage_controller.h"
 #include <fmt/format.h>
 
 #include "core/hub/game.h"
@@ -47,7 +48,7 @@ void TimeController::ResumeTime() {
 
 void TimeController::StartBulletTimeWithDuration(float duration) {
   if (_forcedStop || !CurrentShip().HasBulletTime) return;
-  // WIRE(StageController): if (auto* stage = Hub().StageController(); stage && stage->playerReachedStageEnd) return;
+  if (auto* stage = Hub().StageController(); stage && stage->playerReachedStageEnd) return;
   SetBulletTime(true, duration);
   _bulletTimeStopWatch.Restart();
 }

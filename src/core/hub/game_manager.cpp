@@ -1,5 +1,8 @@
 #include "core/hub/game_manager.h"
 
+#include "action/ship/player_controller.h"
+#include "action/stage/stage_controller.h"
+#include "action/weapons/weapon_controller.h"
 #include "core/audio/haptic_controller.h"
 #include "core/clock/time_controller.h"
 #include "core/flow/scene_controller.h"
@@ -46,18 +49,15 @@ void GameManager::Reset(std::function<void()> done) {
 }
 
 action::PlayerController* GameManager::PlayerController() const {
-  // WIRE(PlayerController): return engine::FindWithTag<action::PlayerController>(Constants::TAG_PLAYER_CONTAINER);
-  return nullptr;
+  return engine::FindWithTag<action::PlayerController>(Constants::TAG_PLAYER_CONTAINER);
 }
 
 action::WeaponController* GameManager::WeaponController() const {
-  // WIRE(WeaponController): return engine::FindWithTag<action::WeaponController>(Constants::TAG_PLAYER_CONTAINER);
-  return nullptr;
+  return engine::FindWithTag<action::WeaponController>(Constants::TAG_PLAYER_CONTAINER);
 }
 
 action::StageController* GameManager::StageController() const {
-  // WIRE(StageController): return engine::FindWithTag<action::StageController>(Constants::TAG_STAGE_CONTAINER);
-  return nullptr;
+  return engine::FindWithTag<action::StageController>(Constants::TAG_STAGE_CONTAINER);
 }
 
 action::CanvasCardsController* GameManager::CanvasCardsController() const {

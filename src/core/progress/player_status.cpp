@@ -1,5 +1,6 @@
 #include "core/progress/player_status.h"
 
+#include "action/ship/player_controller.h"
 #include <algorithm>
 #include <numeric>
 
@@ -102,8 +103,7 @@ void PlayerStatus::ResetCurrentActionLoopStatus() {
 }
 
 int64_t PlayerStatus::AddCurrentActionLoopGoldAmount(int64_t amount, int comboMultiplier) {
-  // WIRE(PlayerController): if (const auto* ship = Hub().PlayerController()) amount *=
-  // std::max<int64_t>(ship->SpecialGoldMultiplier(), 1);
+  if (const auto* ship = Hub().PlayerController()) amount *= std::max<int64_t>(ship->SpecialGoldMultiplier(), 1);
   return AddWithBonus(_run.Gold, amount * comboMultiplier);
 }
 
@@ -123,8 +123,7 @@ void PlayerStatus::AddCurrentActionLoopDiamondAmount(int64_t amount) { AddAboveZ
 void PlayerStatus::AddCurrentActionLoopLootBoxAmount(int64_t amount) { AddAboveZero(_run.LootBoxes, amount); }
 
 void PlayerStatus::ResetComboMultiplier() {
-  // WIRE(PlayerController): if (auto* ship = Hub().PlayerController())
-  // ship->PlayerCollider->Get<action::ComboMultiplierCarrierScript>()->ComboMultiplier = 1;
+  if (auto* ship = Hub().PlayerController()) ship->SetComboMultiplier(1);
 }
 
 std::optional<int> PlayerStatus::GetBonusShipIndex(const frontend::Mission& mission) {

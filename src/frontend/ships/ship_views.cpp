@@ -1,5 +1,6 @@
 #include "frontend/ships/ship_views.h"
 
+#include "action/ship/ship_hulls_controller.h"
 #include "core/hub/game.h"
 #include "look/kit.h"
 
@@ -22,9 +23,7 @@ ModelView& AddShipView(GameObject& parent, Placement place, int shipHullId) {
   view.Pitch = 38;
   view.Sway = 14;
   AddModel(view.Stage(),
-           std::array{"ship_fighter", "ship_bomber", "ship_harvester", "ship_scout"}.at(shipHullId / 100));
-  // WIRE(ShipHullsController): in place of the line above: if (const Template hull =
-  // core::Hub().ShipHullsController->GetShipHull(shipHullId)) Instantiate(hull, view.Stage());
+  if (const Template hull = core::Hub().ShipHullsController->GetShipHull(shipHullId)) Instantiate(hull, view.Stage());
   return view;
 }
 
