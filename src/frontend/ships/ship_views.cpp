@@ -22,7 +22,6 @@ ModelView& AddShipView(GameObject& parent, Placement place, int shipHullId) {
   auto& view = AddWidget<ModelView>(parent, place, 0.66f);
   view.Pitch = 38;
   view.Sway = 14;
-  AddModel(view.Stage(),
   if (const Template hull = core::Hub().ShipHullsController->GetShipHull(shipHullId)) Instantiate(hull, view.Stage());
   return view;
 }
