@@ -39,10 +39,11 @@ class ComboCardsController : public engine::Component {
 
  private:
   void Start() override;
-  void LateUpdate() override;
+  void Update() override;
 
   void HelpTextAnimation();
-  void ClearPath();
+  void ShowHelpText(bool shown);
+  void TuckCards();
 
   engine::TweenHandle _comboButtonSequence;
   engine::TweenHandle _helpTextSequence;

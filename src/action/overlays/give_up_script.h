@@ -2,7 +2,7 @@
 // the player has shown an interest in going on.
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/text.h"
 
 namespace action {
 
@@ -26,6 +26,7 @@ class GiveUpScript : public engine::Widget {
 
   void GiveUpAnimatorEndEvent() { GameOver(false); }
 
+  engine::Ref<engine::Text> _secondsText;
   float _secondsLeft = CountdownSeconds;
   engine::TweenHandle _countdown;
 };

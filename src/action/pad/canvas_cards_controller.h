@@ -20,6 +20,7 @@ namespace action {
 
 class ComboCardsController;
 class HoldController;
+class PointsContainerScript;
 class RunHud;
 
 class CanvasCardsController : public engine::Component {
@@ -105,8 +106,11 @@ class CanvasCardsController : public engine::Component {
   void CreateCards(core::CardDeckPadType pad, const core::CardList& cards);
   bool EnoughForwardCards() const;
   bool EnoughVisibleForwardCards() const;
-  engine::Widget& PlacePoints(engine::Vec3 worldPosition);
+  PointsContainerScript& PlacePoints(engine::Vec3 worldPosition);
+  void FadeCinematicPanels(float alpha, std::function<void()> done);
+  void SlidePad(bool shown);
 
+  engine::TweenHandle _padSlide;
   engine::TweenHandle _cinematicSequence;
   engine::TweenHandle _multiplierIndicatorSequence;
 };

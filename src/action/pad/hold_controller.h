@@ -12,6 +12,8 @@ class HoldController : public engine::Component {
  public:
   engine::Ref<engine::Widget> CardsContainer;
   engine::Ref<engine::Widget> ResetHold;
+  // Lights up while a dragged card would land here.
+  engine::Ref<engine::Widget> DropHint;
 
   // Null outside a run.
   static HoldController* Script();

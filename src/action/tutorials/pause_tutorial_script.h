@@ -16,9 +16,13 @@ class PauseTutorialScript : public engine::Component {
   // Both do nothing in a run without this lesson.
   static void ShowHoldTutorial();
   static void HideHoldTutorial();
+  // No card moves meanwhile, so that the one pointed at stays.
+  static bool IsShowing();
 
  private:
   void Start() override;
+
+  void HideAll();
 
   engine::Ref<engine::Widget> _backgroundFade;
 };

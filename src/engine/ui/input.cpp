@@ -72,7 +72,8 @@ void Track(PointerEvent& event, Vec2 point) {
 }
 
 void End(int pointer, bool mayClick) {
-  const Gesture gesture = state.Gestures.extract(pointer).mapped();
+  Gesture gesture = state.Gestures.extract(pointer).mapped();
+  gesture.Event.Cancelled = !mayClick;
   const PointerEvent& event = gesture.Event;
   const bool clicked = mayClick && !gesture.Dragged && NearestListener(event.Over.Get()) == gesture.Pressed.Get();
   Tell(gesture.Pressed, &PointerListener::OnPointerUp, event);

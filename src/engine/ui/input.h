@@ -18,6 +18,8 @@ struct PointerEvent {
   Vec2 Delta;
   // The object of the topmost widget that catches touches under the pointer now, or null.
   Ref<GameObject> Over;
+  // The release is not the player's doing: the game went to the background.
+  bool Cancelled = false;
 };
 
 // For components that hear the pointer. A press goes to the listeners of the nearest object, from the widget that

@@ -1,0 +1,228 @@
+#include "action/pad/card_canvas_view.h"
+
+#include <algorithm>
+
+#include "action/camera/free_look_script.h"
+#include "action/combo/combo_cards_controller.h"
+#include "action/combo/combo_line_controller.h"
+#include "action/overlays/run_hud_view.h"
+#include "action/pad/canvas_cards_controller.h"
+#include "action/pad/card_drag_zone_script.h"
+#include "action/pad/card_view.h"
+#include "action/pad/hold_controller.h"
+#include "action/tutorials/tutorial_views.h"
+#include "core/text/i18n_manager.h"
+#include "core/tuning/constants.h"
+#include "look/kit.h"
+
+namespace action {
+
+using namespace engine;
+using core::CardDeckPadType;
+using core::Constants;
+using core::Tr;
+
+namespace {
+
+constexpr float RowTop = 12;
+constexpr float RowHeight = 148;
+constexpr float DeckTop = RowTop + RowHeight + 4;
+// A stack and the drop zone around it.
+const Vec2 Cell{170, 184};
+const Vec2 HoldCell{3, 1};
+
+struct StackPlace {
+  CardDeckPadType Pad;
+  Vec2 At;  // In cells, laid out like the arrow keys.
+};
+
+const StackPlace Stacks[] = {
+    {CardDeckPadType::diagonalLeftDeck, {0, 0}},    {CardDeckPadType::verticalUpDeck, {1, 0}},
+    {CardDeckPadType::diagonalRightDeck, {2, 0}},   {CardDeckPadType::specialDeck, {3, 0}},
+    {CardDeckPadType::horizontalLeftDeck, {0, 1}},  {CardDeckPadType::verticalDownDeck, {1, 1}},
+    {CardDeckPadType::horizontalRightDeck, {2, 1}},
+};
+
+Placement CellPlace(Vec2 cell) { return At(anchor::TopLeft, Vec2(20, 0) + cell * Cell, Cell); }
+Placement CardPlace(Vec2 cell) { return At(anchor::TopLeft, Vec2(35, 4) + cell * Cell, CardSize); }
+
+// Holds cards on top of each other, and shows how thick the pile is by their edges.
+class CardStack : public Widget {
+ public:
+  using Widget::Widget;
+
+ private:
+  void Paint(Painter& painter, const Rect& box) override {
+    constexpr int MostEdges = 3;
+    constexpr float EdgeHeight = 4.5f;
+    const auto shown = std::ranges::count_if(ChildWidgets(), [](const Widget* card) { return card->Alpha >= 1; });
+    for (int edge = std::min(static_cast<int>(shown) - 1, MostEdges); edge > 0; --edge) {
+      const Rect strip{{box.Min.x, box.Max.y - 3 * CardCornerRadius}, box.Max};
+      PaintShape(painter, strip.Moved({0, EdgeHeight * static_cast<float>(edge)}),
+                 {look::Sand, CardCornerRadius, 2.2f, look::Ink});
+    }
+  }
+};
+
+// Light along the edges of the screen.
+class EdgeGlow : public Image {
+ public:
+  using Image::Image;
+
+ private:
+  void Paint(Painter& painter, const Rect& box) override {
+    constexpr float Reach = 70;
+    if (Tint == Black) return;
+    const Color lit = Mix(Black, Tint, 1.5f), dark = lit.WithAlpha(0);
+    const Painter::Scope scope(painter);
+    painter.SetBlend(Blend::Additive);
+    painter.Gradient({box.Min, {box.Min.x + Reach, box.Max.y}}, lit, dark, dark, lit);
+    painter.Gradient({{box.Max.x - Reach, box.Min.y}, box.Max}, dark, lit, lit, dark);
+    painter.Gradient({box.Min, {box.Max.x, box.Min.y + Reach}}, lit, lit, dark, dark);
+  }
+};
+
+Shape& AddEmptySlot(GameObject& parent, Placement place, std::string text) {
+  Shape& slot = look::Panel(parent, place, look::Slot());
+  look::Label(slot, Fill(10), look::Caption().Sized(25).In(look::Slate), std::move(text));
+  return slot;
+}
+
+Widget& AddZone(GameObject& parent, Placement place) {
+  Widget& zone = Group(parent, place);
+  zone.CatchesTouches = true;
+  return zone;
+}
+
+void AddHold(CanvasCardsController& canvas) {
+  canvas.HoldDragZone = AddZone(*canvas.DeckDragZone, CellPlace(HoldCell));
+  Shape& slot = AddEmptySlot(*canvas.DeckCanvasGroup, CardPlace(HoldCell), Tr("CanvasCardsHoldText"));
+  slot.Object().SetTag(Constants::TAG_CANVAS_CARDS_HOLD);
+  auto& hold = slot.Object().Add<HoldController>();
+  canvas.Hold = hold;
+
+  hold.CardsContainer = AddWidget<CardStack>(slot, Fill());
+  hold.CardsContainer->Object().SetName("Hold");
+  hold.CardsContainer->Object().SetTag(Constants::TAG_CANVAS_CARDS_HOLD_CONTAINER);
+  hold.DropHint = look::Panel(slot, Fill(-6), {look::Lime.Faded(0.18f), 20, 5, look::Lime});
+  hold.DropHint->SetActive(false);
+  hold.ResetHold = look::IconButton(slot, At(anchor::BottomRight, {28, 10}, {68, 68}), "glyphs/undo",
+                                    HANDLER(hold, ResetButtonAction), look::Golden);
+}
+
+void AddDeck(CanvasCardsController& canvas) {
+  canvas.DeckDragZone = AddZone(*canvas.Pad, Fill({0, DeckTop, 0, 0}));
+  canvas.DeckCanvasGroup = Group(*canvas.Pad, Fill({0, DeckTop, 0, 0}));
+  for (const auto& [pad, cell] : Stacks) {
+    AddZone(*canvas.DeckDragZone, CellPlace(cell)).Object().Add<CardDragZoneScript>(pad);
+    Shape& slot = AddEmptySlot(*canvas.DeckCanvasGroup, CardPlace(cell), Tr("CardPlaceholderEmpty"));
+    Widget& stack = AddWidget<CardStack>(slot, Fill());
+    stack.Object().SetName(core::EnumName(pad));
+    canvas.CardsContainers[static_cast<size_t>(pad)] = stack;
+  }
+  AddHold(canvas);
+
+  Shape& notice = look::Panel(*canvas.DeckCanvasGroup, Centered({Fit, 92}), look::Card(look::Teal), Row(14, {30, 0}));
+  look::Icon(notice, Item(56, 56), "icons/reload");
+  look::Label(notice, Item(), look::Subheading().Upper().OneLine(), Tr("ArcadeDeckReloadText"));
+  notice.Object().Add<look::Entrance>();
+  notice.SetActive(false);
+  canvas.ReloadingDeckAnimation = notice;
+}
+
+// Each key stands on the outline of its place, which shows while the key is away.
+void AddRowKeys(CanvasCardsController& canvas) {
+  const Placement undoPlace = At(anchor::TopLeft, {14, RowTop + 28}, {76, 92});
+  look::Icon(look::Panel(*canvas.Pad, undoPlace, look::Slot()), Centered({40, 40}), "glyphs/back", look::Indigo);
+  look::Key& undo = look::IconButton(*canvas.Pad, undoPlace, "glyphs/back", HANDLER(canvas, ClearComboAction));
+  canvas.ClearComboButton = undo;
+
+  const Placement comboPlace = At(anchor::TopRight, {-14, RowTop + 8}, {160, RowHeight - 16});
+  AddEmptySlot(*canvas.Pad, comboPlace, Tr("CanvasCardsComboText"));
+  auto& combo = AddWidget<look::Key>(*canvas.Pad, comboPlace, look::Go, HANDLER(canvas, StartComboActions));
+  combo.Layout = Column(0, {10, 4}, Align::Center);
+  canvas.currentMultiplierText = look::Label(combo, Item(0, 60), look::Number().Sized(62));
+  canvas.ComboText = look::Label(combo, Item(0, 34), look::Subheading().Sized(28).Upper().OneLine());
+  canvas.ComboButton = combo;
+
+  canvas.TutorialPointer = look::PointingHand(*canvas.Pad, comboPlace);
+  canvas.TutorialPointer->SetActive(false);
+}
+
+void AddComboRow(CanvasCardsController& canvas) {
+  AddRowKeys(canvas);
+  Shape& tray = look::Panel(*canvas.Pad, At(anchor::TopLeft, {102, RowTop}, {432, RowHeight}), look::Tile(look::Ink));
+  auto& row = tray.Object().Add<ComboCardsController>();
+  canvas.ComboCardsController = row;
+  row.ComboLineController = tray.Object().Add<ComboLineController>();
+  row.ComboLineController->ClearComboImage = canvas.ClearComboButton;
+
+  TextStyle hint = look::Subheading().Sized(27).In(look::Mist);
+  hint.OutlineWidth = 3;
+  row.HelpText = look::Label(tray, Fill(24), hint);
+  row.ComboCardsLogicalContainer = Group(tray, Fill({-2, 0, -20, 0}), Row());
+  row.ComboCardsLogicalContainer->Object().SetTag(Constants::TAG_COMBO_CARDS_CONTAINER);
+  row.ComboCardsVisualContainer = Group(tray);
+  row.ClearCardsContainer = Group(tray);
+  row.ClearCardsContainer->Object().SetTag(Constants::TAG_CLEAR_COMBO_CARDS_CONTAINER);
+}
+
+void AddMultiplierBadge(GameObject& body, CanvasCardsController& canvas) {
+  Widget& badge = Group(body, At(anchor::BottomRight, {-20, -PadHeight - 24}, {170, 120}));
+  badge.Rotation = -7;
+  canvas.ComboMultiplierNumber = look::Label(badge, TopBand(0, 84), look::Banner().Sized(92).In(look::Lime).Upper(false).OneLine());
+  look::Label(badge, BottomBand(0, 36), look::Banner().Sized(32).OneLine(), Tr("ComboText"));
+  badge.Object().Add<look::Entrance>();
+  canvas.ComboMultiplier = badge;
+}
+
+void AddPad(GameObject& body, CanvasCardsController& canvas) {
+  canvas.Pad = Group(body, BottomBand(0, PadHeight));
+  // It reaches on below the screen, past any system bar.
+  look::Panel(*canvas.Pad, Fill({-3, 0, -3, -160}), {look::Night, 34, 3, look::Indigo}).CatchesTouches = true;
+  look::Bar(*canvas.Pad, At(anchor::Top, {0, -28}, {300, 18}), look::Violet)
+      .Object()
+      .SetTag(Constants::TAG_BULLET_TIME_PROGRESSBAR);
+  AddDeck(canvas);
+  AddComboRow(canvas);
+  canvas.CardInfoTutPointer = look::PointingHand(*canvas.CardsContainer(CardDeckPadType::specialDeck).ParentWidget());
+  canvas.CardInfoTutPointer->SetActive(false);
+}
+
+void AddCinematicPanels(GameObject& root, CanvasCardsController& canvas) {
+  constexpr float BarHeight = 140;
+  Widget& panels = look::TapArea(root, Fill(), HANDLER(canvas, TapToSkip));
+  look::Panel(panels, TopBand(0, BarHeight), {look::Ink});
+  Shape& lower = look::Panel(panels, BottomBand(0, BarHeight), {look::Ink});
+  canvas.TapToSkipText = look::Label(lower, Fill(), look::Caption().Sized(28).In(look::Mist), Tr("CanvasCardsTapToSkip"));
+  canvas.TapToSkipText->Object().Add<look::Breathing>();
+  canvas.CinematicPanels = panels;
+  panels.SetActive(false);
+}
+
+}  // namespace
+
+void AddCardCanvas(Scene& scene, StageTutorial tutorial) {
+  GameObject& root = look::Layer(scene, "CanvasCards");
+  root.SetTag(Constants::TAG_CANVAS_CARDS);
+  auto& canvas = root.Add<CanvasCardsController>();
+
+  canvas.FreeLookObject = AddZone(root, Fill());
+  canvas.FreeLookObject->Object().Add<FreeLookScript>();
+  canvas.FrameGradient = AddWidget<EdgeGlow>(root, Fill());
+  canvas.FrameGradient->Tint = Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF;
+  canvas.BackgroundFade = look::Panel(root, Fill(), {look::Ink.Faded(0.55f)});
+  canvas.BackgroundFade->SetActive(false);
+
+  Widget& body = look::SafeBody(root);
+  canvas.Hud = AddRunHud(body, canvas);
+  AddMultiplierBadge(body, canvas);
+  AddPad(body, canvas);
+  canvas.Effects = Group(root);
+  AddCinematicPanels(root, canvas);
+
+  AddTutorial(scene, tutorial, canvas);
+  // WIRE(ShipCardInfoScript): canvas.ShipCardInfoScript = the card info panel, in a layer of its own
+}
+
+}  // namespace action
