@@ -25,6 +25,9 @@
 #include "frontend/story/level_begin_script.h"
 #include "frontend/story/mission_selection_script.h"
 #include "frontend/tutorials/tut_ship_scripts.h"
+#include "action/overlays/game_over_script.h"
+#include "action/overlays/game_paused_script.h"
+#include "action/overlays/in_game_help_script.h"
 
 namespace app {
 namespace {
@@ -62,6 +65,9 @@ constexpr Entry Entries[] = {
     {"CardUpgraded", frontend::BuildCardUpgraded},
     {"ModalSetAdditive", frontend::BuildModalSetAdditive},
     // Over a run
+    {"gamePaused", action::BuildGamePaused},
+    {"GameOver", action::BuildGameOver},
+    {"InGameHelp", action::BuildInGameHelp},
     // Economy
     {"Store", economy::BuildStore},
     {"achievements", economy::BuildAchievements},

@@ -14,6 +14,7 @@
 #include "core/audio/sound_fx_manager.h"
 #include "core/hub/game.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
 
 namespace action {
 

@@ -14,6 +14,7 @@
 #include "core/text/i18n_manager.h"
 #include "core/tuning/constants.h"
 #include "look/kit.h"
+#include "frontend/ships/ship_card_info_script.h"
 
 namespace action {
 
@@ -222,7 +223,7 @@ void AddCardCanvas(Scene& scene, StageTutorial tutorial) {
   AddCinematicPanels(root, canvas);
 
   AddTutorial(scene, tutorial, canvas);
-  // WIRE(ShipCardInfoScript): canvas.ShipCardInfoScript = the card info panel, in a layer of its own
+  canvas.ShipCardInfoScript = frontend::AddShipCardInfo(scene);
 }
 
 }  // namespace action

@@ -14,6 +14,7 @@
 #include "core/hub/game.h"
 #include "core/tuning/constants.h"
 #include "look/theme.h"
+#include "frontend/ships/ship_card_info_script.h"
 
 namespace action {
 
@@ -84,7 +85,9 @@ void CardGestureHandler::ShowInfoCard() {
   Destroy(_longTapRing);
   _infoShowed = true;
   core::SoundFxManager::CardInfo();
-  // WIRE(ShipCardInfoScript): core::GameClock().StopTime(true); CardCanvas().ShipCardInfoScript->SetupCardInfo(card);
+  core::GameClock().StopTime(true);
+  CardCanvas().CardInfoTutPointer->SetActive(false);
+  CardCanvas().ShipCardInfoScript->SetupCardInfo(*_cardScript->Card);
 }
 
 bool CardGestureHandler::IsDrag(const PointerEvent& event) {

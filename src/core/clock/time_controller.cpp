@@ -7,6 +7,8 @@
 #include "core/progress/ship_model.h"
 #include "core/tuning/constants.h"
 #include "engine/ui/image.h"
+#include "action/pad/canvas_cards_controller.h"
+#include "engine/tween/tweens.h"
 
 namespace core {
 namespace {
@@ -63,9 +65,11 @@ void TimeController::SetBulletTime(bool enabled, float duration) {
   SetSpeed(enabled);
   _bulletTimeEnabled = enabled;
   _bulletTimeDuration = duration;
-  // WIRE(CanvasCardsController): if (auto* pad = Hub().CanvasCardsController())
-  // Play(engine::ColorTo(*pad->FrameGradient, enabled ? Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_ON :
-  // Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF, 0.2f).RealTime());
+  const auto* pad = Hub().CanvasCardsController();
+  if (!pad) return;
+  engine::Image& frame = *pad->FrameGradient;
+  const engine::Color tint = enabled ? Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_ON : Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF;
+  Play(engine::FieldTo(frame, frame.Tint, tint, 0.2f).RealTime());
 }
 
 void TimeController::LinkProgressBar() {

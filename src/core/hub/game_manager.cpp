@@ -12,6 +12,8 @@
 #include "engine/base/log.h"
 #include "frontend/story/mission_object.h"
 #include "online/analytics/analytics_controller.h"
+#include "action/pad/canvas_cards_controller.h"
+#include "action/overlays/give_up_script.h"
 
 namespace core {
 
@@ -61,9 +63,7 @@ action::StageController* GameManager::StageController() const {
 }
 
 action::CanvasCardsController* GameManager::CanvasCardsController() const {
-  // WIRE(CanvasCardsController): return
-  // engine::FindWithTag<action::CanvasCardsController>(Constants::TAG_CANVAS_CARDS);
-  return nullptr;
+  return engine::FindWithTag<action::CanvasCardsController>(Constants::TAG_CANVAS_CARDS);
 }
 
 frontend::Mission* GameManager::CurrentMission() const {
@@ -77,7 +77,7 @@ void GameManager::OnApplicationPause(bool paused) { paused ? ExitApplication() :
 
 void GameManager::ExitApplication() {
   _dateTimePauseStart = engine::Time::UtcNow();
-  // WIRE(GiveUpScript): action::GiveUpScript::CancelGiveUp = true;
+  action::GiveUpScript::CancelGiveUp = true;
 
   // A run that is being left is not paused: its pause screen would open over the next scene.
   if (!EnableTimeAutoPause || !IsRunOnScreen() || SceneController->IsLeavingScene()) return;

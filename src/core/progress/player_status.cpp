@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "frontend/story/mission.h"
 #include "online/analytics/analytics_controller.h"
+#include "action/pad/canvas_cards_controller.h"
 
 namespace core {
 namespace {
@@ -114,7 +115,7 @@ int64_t PlayerStatus::AddCurrentActionLoopPointsAmount(int64_t amount, int combo
 int64_t PlayerStatus::AddWithBonus(int64_t& total, int64_t amount) {
   amount *= std::max(_run.BonusShipMultiplier, 1);
   AddAboveZero(total, amount);
-  // WIRE(CanvasCardsController): if (auto* pad = Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
+  if (auto* pad = Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
   return amount;
 }
 

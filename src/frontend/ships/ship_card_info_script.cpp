@@ -11,6 +11,7 @@
 #include "frontend/ships/card_upgraded_script.h"
 #include "frontend/tutorials/edit_ships_tutorial_script.h"
 #include "look/theme.h"
+#include "action/tutorials/pause_tutorial_script.h"
 
 namespace frontend {
 namespace {
@@ -42,8 +43,7 @@ void ShipCardInfoScript::SetupCardInfo(const core::CardTemplate& card) {
   _cardInfo = true;
   if (auto* pad = core::Hub().CanvasCardsController()) pad->CardInfoTutPointer->SetActive(false);
   Open();
-  // WIRE(PauseTutorialScript): core::Utils::CanvasFadeIn(*Panel, action::PauseTutorialScript::HideHoldTutorial);
-  core::Utils::CanvasFadeIn(*Panel);
+  core::Utils::CanvasFadeIn(*Panel, action::PauseTutorialScript::HideHoldTutorial);
 }
 
 void ShipCardInfoScript::Open() {

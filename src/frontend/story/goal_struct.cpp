@@ -4,6 +4,7 @@
 
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
+#include "action/pad/canvas_cards_controller.h"
 
 namespace frontend {
 
@@ -54,7 +55,7 @@ void GoalStruct::SetTime(std::int64_t timeElapsed) {
 
 void GoalStruct::CheckGoal() {
   accomplished = IsMet();
-  // WIRE(CanvasCardsController): if (auto* pad = core::Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
+  if (auto* pad = core::Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
 }
 
 bool GoalStruct::IsMet() const {
