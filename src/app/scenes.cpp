@@ -1,8 +1,11 @@
 #include "app/scenes.h"
 
-#include "action/stage/run_scene.h"
 #include <algorithm>
+#include "action/stage/run_scene.h"
 
+#include "action/overlays/game_over_script.h"
+#include "action/overlays/game_paused_script.h"
+#include "action/overlays/in_game_help_script.h"
 #include "app/hub_template.h"
 #include "economy/daily/daily_reward_script.h"
 #include "economy/offers/offer_scenes.h"
@@ -25,9 +28,6 @@
 #include "frontend/story/level_begin_script.h"
 #include "frontend/story/mission_selection_script.h"
 #include "frontend/tutorials/tut_ship_scripts.h"
-#include "action/overlays/game_over_script.h"
-#include "action/overlays/game_paused_script.h"
-#include "action/overlays/in_game_help_script.h"
 
 namespace app {
 namespace {

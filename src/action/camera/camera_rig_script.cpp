@@ -66,7 +66,8 @@ void CameraRigScript::TurnFreeLookCamera(Vec2 drag) {
   const float distance = glm::length(view);
   const float pitch = glm::degrees(std::asin(-view.y / distance)) + drag.y * FreeLookDegreesPerUnit;
   const float yaw = Heading(view) + drag.x * FreeLookDegreesPerUnit;
-  FreeLookCamera->FollowOffset = Euler(std::clamp(pitch, LowestFreeLook, HighestFreeLook), yaw, 0) * Forward * -distance;
+  FreeLookCamera->FollowOffset =
+      Euler(std::clamp(pitch, LowestFreeLook, HighestFreeLook), yaw, 0) * Forward * -distance;
 }
 
 void CameraRigScript::ResetFreeLookCameraTransform() { FreeLookCamera->FollowOffset = FreeLookOffset; }

@@ -31,7 +31,9 @@ void FreeLookScript::OnPointerUp(const engine::PointerEvent&) {
   Invoke(ResetDelay, [this] { ResetCamera(); });
 }
 
-void FreeLookScript::OnDrag(const engine::PointerEvent& event) { CameraRigScript::Find().TurnFreeLookCamera(event.Delta); }
+void FreeLookScript::OnDrag(const engine::PointerEvent& event) {
+  CameraRigScript::Find().TurnFreeLookCamera(event.Delta);
+}
 
 void FreeLookScript::ResetCamera() { CameraRigScript::Find().ResetFreeLookCameraTransform(); }
 

@@ -46,7 +46,9 @@ Kind KindOf(const Collider& collider) {
 
 bool IsFoe(Kind kind) { return kind == Kind::Enemy || kind == Kind::Mine; }
 
-bool StopsShots(Kind kind) { return IsFoe(kind) || kind == Kind::Item || kind == Kind::Obstacle || kind == Kind::Boundary; }
+bool StopsShots(Kind kind) {
+  return IsFoe(kind) || kind == Kind::Item || kind == Kind::Obstacle || kind == Kind::Boundary;
+}
 
 template <class Script>
 Script& Owner(const Collider& collider) {

@@ -59,17 +59,18 @@ void AddShockRing(GameObject& object, Color color, float radius, float seconds, 
 }
 
 void AddSparks(GameObject& object, Color color, int count, float reach) {
-  object.Add<ParticleSystem>(ParticleStyle{.Source = Fx().Spark,
-                                           .Burst = count,
-                                           .Life = {0.3f, 0.65f},
-                                           .Speed = Vec2(0.35f, 1) * reach * Drag,
-                                           .Size = {0.25f, 0.5f},
-                                           .From = Mix(color, White, 0.5f),
-                                           .To = color,
-                                           .Direction = Up * 0.25f,
-                                           .Scatter = FlatScatter,
-                                           .Drag = Drag,
-                                           .Spin = 200})
+  object
+      .Add<ParticleSystem>(ParticleStyle{.Source = Fx().Spark,
+                                         .Burst = count,
+                                         .Life = {0.3f, 0.65f},
+                                         .Speed = Vec2(0.35f, 1) * reach * Drag,
+                                         .Size = {0.25f, 0.5f},
+                                         .From = Mix(color, White, 0.5f),
+                                         .To = color,
+                                         .Direction = Up * 0.25f,
+                                         .Scatter = FlatScatter,
+                                         .Drag = Drag,
+                                         .Spin = 200})
       .Order = 1;
 }
 

@@ -24,7 +24,11 @@ const FxPictures& Fx() {
 Vec3 Towards(float degrees) { return {std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))}; }
 
 Pen::Pen(WorldPass& pass, const GameObject& object, float age, float seconds)
-    : Age(age), _pass(pass), _object(object), _smoothing(object.DrawnPosition() - object.Position()), _seconds(seconds) {}
+    : Age(age),
+      _pass(pass),
+      _object(object),
+      _smoothing(object.DrawnPosition() - object.Position()),
+      _seconds(seconds) {}
 
 float Pen::Pulse(float timesASecond) {
   return 0.5f + 0.5f * static_cast<float>(std::sin(Time::Now(Clock::Real) * timesASecond * 2 * Pi));
@@ -73,6 +77,8 @@ Sketch& AddSketch(GameObject& object, float seconds, Sketch::Drawing drawing) {
   return object.Add<Sketch>(seconds, std::move(drawing));
 }
 
-Sketch& AddSketch(GameObject& object, Sketch::Drawing drawing) { return AddSketch(object, INFINITY, std::move(drawing)); }
+Sketch& AddSketch(GameObject& object, Sketch::Drawing drawing) {
+  return AddSketch(object, INFINITY, std::move(drawing));
+}
 
 }  // namespace action

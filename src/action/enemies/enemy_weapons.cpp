@@ -38,8 +38,10 @@ void EnemyWeapon::Prewarm() {
   PrewarmObject->SetScale(Constants::ENEMY_PREWARM_INITIAL_SCALE);
   PrewarmObject->SetActive(true);
   _prewarming.Kill();
-  _prewarming = Play(ScaleTo(*PrewarmObject, Constants::ENEMY_PREWARM_FINAL_SCALE, Constants::ENEMY_PREWARM_TIME)
-                         .Call([this] { PrewarmObject->SetActive(false); }));
+  _prewarming =
+      Play(ScaleTo(*PrewarmObject, Constants::ENEMY_PREWARM_FINAL_SCALE, Constants::ENEMY_PREWARM_TIME).Call([this] {
+        PrewarmObject->SetActive(false);
+      }));
 }
 
 ProjectileScript& EnemyWeapon::Fire(const Template& prefab, Vec3 from, float heading) {
@@ -54,7 +56,9 @@ void EnemiesLaserScript::OnEnable() {
   if (HasStarted()) ScheduleShots();
 }
 
-void EnemiesLaserScript::Shoot() { Fire(FoeLaserPrefab, Object().Position(), eulerY + 180).Fly(laserRange, laserSpeed); }
+void EnemiesLaserScript::Shoot() {
+  Fire(FoeLaserPrefab, Object().Position(), eulerY + 180).Fly(laserRange, laserSpeed);
+}
 
 void EnemyTower::Begin() { _ship = core::Hub().PlayerController(); }
 
@@ -78,7 +82,8 @@ void EnemiesAimingLaserScript::Shoot() {
 }
 
 void EnemiesMissileScript::Shoot() {
-  auto& missile = *Fire(FoeMissilePrefab, Muzzle(), HeadingToShip(Object().Position())).Object().Get<FoeMissileScript>();
+  auto& missile =
+      *Fire(FoeMissilePrefab, Muzzle(), HeadingToShip(Object().Position())).Object().Get<FoeMissileScript>();
   missile.MissileSpeed = MissileSpeed;
   missile.MissileTorque = MissileTorque;
   missile.MissileLife = MissileLife;

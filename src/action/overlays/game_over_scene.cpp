@@ -42,7 +42,8 @@ void BuildGameOver(Scene& scene) {
   auto& gameOver = screen.Root.Add<GameOverScript>();
   look::TapArea(screen.Body, Fill(), HANDLER(gameOver, SkipAction));
   AddWreck(screen.Body);
-  look::Label(screen.Body, Centered({640, 130}, {0, -440}), look::Banner().Sized(96).OneLine(), core::Tr("GameOverTitle"))
+  look::Label(screen.Body, Centered({640, 130}, {0, -440}), look::Banner().Sized(96).OneLine(),
+              core::Tr("GameOverTitle"))
       .Object()
       .Add<look::Entrance>();
 

@@ -41,8 +41,8 @@ void BuildGamePaused(Scene& scene) {
   paused.ScrambleHelpInfo = AddModeHelp(dialog.Body, "scenes/scramble", "GamePausedScrambleHelp");
 
   look::Button(dialog.Footer, Grow(1, 80), look::Quiet, HANDLER(paused, GiveUpButtonAction), Tr("GiveUpText"));
-  paused.EnergyButton =
-      look::Button(dialog.Footer, Grow(1, 80), look::Quiet, HANDLER(paused, EnergyButtonAction), Tr("GamePausedEnergyText"));
+  paused.EnergyButton = look::Button(dialog.Footer, Grow(1, 80), look::Quiet, HANDLER(paused, EnergyButtonAction),
+                                     Tr("GamePausedEnergyText"));
   look::Button(dialog.Card, Item(), look::Loud, HANDLER(paused, CloseButtonAction), Tr("ContinueButton"));
 }
 

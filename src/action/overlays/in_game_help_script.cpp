@@ -28,7 +28,8 @@ void BuildInGameHelp(Scene& scene) {
   const auto screen = look::Screen(scene, "InGameHelp");
   screen.Sky.PlanetSize = 0;
   auto& help = screen.Root.Add<InGameHelpScript>();
-  auto& pages = AddWidget<ScrollView>(screen.Body, Fill({0, 120, 0, 0}), Column(28, {look::Margin, 8, look::Margin, 48}));
+  auto& pages =
+      AddWidget<ScrollView>(screen.Body, Fill({0, 120, 0, 0}), Column(28, {look::Margin, 8, look::Margin, 48}));
   for (std::size_t i = 0; i < std::size(Pages); ++i) {
     Shape& page = look::Panel(pages, Item(), look::Card(), Column(look::Gap, 24));
     look::Label(page, Item(), look::Subheading().Left(), Tr("InGameHelpTitle" + std::to_string(i)));

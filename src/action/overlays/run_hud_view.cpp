@@ -89,7 +89,8 @@ void AddRival(RunHud& hud) {
 
 RunHud& AddRunHud(GameObject& body, CanvasCardsController& canvas) {
   auto& hud = AddWidget<RunHud>(body, Fill());
-  hud.GoalsContainer = look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), look::Glass(), Column(0, {14, 8}));
+  hud.GoalsContainer =
+      look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), look::Glass(), Column(0, {14, 8}));
   for (Ref<GoalRowScript>& row : hud.GoalRows) row = AddGoalRow(*hud.GoalsContainer);
   AddTotals(hud);
   AddRival(hud);

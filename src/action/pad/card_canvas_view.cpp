@@ -13,8 +13,8 @@
 #include "action/tutorials/tutorial_views.h"
 #include "core/text/i18n_manager.h"
 #include "core/tuning/constants.h"
-#include "look/kit.h"
 #include "frontend/ships/ship_card_info_script.h"
+#include "look/kit.h"
 
 namespace action {
 
@@ -171,7 +171,8 @@ void AddComboRow(CanvasCardsController& canvas) {
 void AddMultiplierBadge(GameObject& body, CanvasCardsController& canvas) {
   Widget& badge = Group(body, At(anchor::BottomRight, {-20, -PadHeight - 24}, {170, 120}));
   badge.Rotation = -7;
-  canvas.ComboMultiplierNumber = look::Label(badge, TopBand(0, 84), look::Banner().Sized(92).In(look::Lime).Upper(false).OneLine());
+  canvas.ComboMultiplierNumber =
+      look::Label(badge, TopBand(0, 84), look::Banner().Sized(92).In(look::Lime).Upper(false).OneLine());
   look::Label(badge, BottomBand(0, 36), look::Banner().Sized(32).OneLine(), Tr("ComboText"));
   badge.Object().Add<look::Entrance>();
   canvas.ComboMultiplier = badge;
@@ -195,7 +196,8 @@ void AddCinematicPanels(GameObject& root, CanvasCardsController& canvas) {
   Widget& panels = look::TapArea(root, Fill(), HANDLER(canvas, TapToSkip));
   look::Panel(panels, TopBand(0, BarHeight), {look::Ink});
   Shape& lower = look::Panel(panels, BottomBand(0, BarHeight), {look::Ink});
-  canvas.TapToSkipText = look::Label(lower, Fill(), look::Caption().Sized(28).In(look::Mist), Tr("CanvasCardsTapToSkip"));
+  canvas.TapToSkipText =
+      look::Label(lower, Fill(), look::Caption().Sized(28).In(look::Mist), Tr("CanvasCardsTapToSkip"));
   canvas.TapToSkipText->Object().Add<look::Breathing>();
   canvas.CinematicPanels = panels;
   panels.SetActive(false);

@@ -13,8 +13,8 @@
 #include "core/clock/time_controller.h"
 #include "core/hub/game.h"
 #include "core/tuning/constants.h"
-#include "look/theme.h"
 #include "frontend/ships/ship_card_info_script.h"
+#include "look/theme.h"
 
 namespace action {
 
@@ -153,13 +153,15 @@ void CardGestureHandler::FinishDrag(const GameObject* dropTarget) {
 
 void CardGestureHandler::MoveToCombo() {
   if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep1)) return _cardScript->GhostGoToPrevPosition();
-  if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep2)) TutorialDiscardScript::SetupStep(TutorialDiscardStep::Disabled);
+  if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep2))
+    TutorialDiscardScript::SetupStep(TutorialDiscardStep::Disabled);
   TutorialComboScript::Advance(TutorialComboTrigger::Card);
   CardCanvas().ComboCardsController->AddCard(*_cardScript);
 }
 
 void CardGestureHandler::MoveCardToHold() {
-  if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep1)) TutorialDiscardScript::SetupStep(TutorialDiscardStep::TutStep2);
+  if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep1))
+    TutorialDiscardScript::SetupStep(TutorialDiscardStep::TutStep2);
   CardCanvas().Hold->AddCard(*_cardScript);
 }
 

@@ -34,7 +34,7 @@ class PlayerController : public engine::Component {
   engine::Ref<engine::GameObject> PlayerCollider;
   engine::Ref<engine::GameObject> PlayerVisibleObject;
   engine::Ref<engine::GameObject> HullHolder;  // Below the visible object; it hovers and tilts.
-  engine::Ref<engine::GameObject> Peana;                // The ring under the ship.
+  engine::Ref<engine::GameObject> Peana;       // The ring under the ship.
   // The camera keeps this child of the ship in view. The preview path moves it to its end.
   engine::Ref<engine::GameObject> ViewFollow;
   engine::Ref<engine::GameObject> WallAlert;

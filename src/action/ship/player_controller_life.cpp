@@ -55,8 +55,10 @@ void PlayerController::ShieldSeconds(float seconds) {
   ShieldEnabled = true;
   SoundFxManager::PlayClip("sounds/FX/Shield");
   SpawnEffect(ShieldUpEffect, Object(), Constants::PLAYER_CARDS_EFFECTS_DESTROY_TIME);
-  _shieldSequence = Play(ShowFor(*shieldObject, seconds, Constants::SHIELD_OFF_INTERVAL, Constants::SHIELD_ON_INTERVAL)
-                             .Call([this] { ShieldEnabled = false; }));
+  _shieldSequence =
+      Play(ShowFor(*shieldObject, seconds, Constants::SHIELD_OFF_INTERVAL, Constants::SHIELD_ON_INTERVAL).Call([this] {
+        ShieldEnabled = false;
+      }));
 }
 
 void PlayerController::ForceDisableShield() {

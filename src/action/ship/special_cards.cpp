@@ -10,8 +10,9 @@ namespace {
 
 using C = core::Constants;
 
-constexpr GrenadeThrow SmallThrow{C::PLAYER_GRENADE_PROJECTILE_DISTANCE_SMALL, C::PLAYER_GRENADE_PROJECTILE_HEIGHT_SMALL,
-                                  C::PLAYER_GRENADE_PROJECTILE_SPEED_SMALL, C::PLAYER_GRENADE_BLAST_TIME_DELAY_SMALL};
+constexpr GrenadeThrow SmallThrow{C::PLAYER_GRENADE_PROJECTILE_DISTANCE_SMALL,
+                                  C::PLAYER_GRENADE_PROJECTILE_HEIGHT_SMALL, C::PLAYER_GRENADE_PROJECTILE_SPEED_SMALL,
+                                  C::PLAYER_GRENADE_BLAST_TIME_DELAY_SMALL};
 constexpr GrenadeThrow MediumThrow{
     C::PLAYER_GRENADE_PROJECTILE_DISTANCE_MEDIUM, C::PLAYER_GRENADE_PROJECTILE_HEIGHT_MEDIUM,
     C::PLAYER_GRENADE_PROJECTILE_SPEED_MEDIUM, C::PLAYER_GRENADE_BLAST_TIME_DELAY_MEDIUM};
@@ -27,13 +28,18 @@ void PlaySpecialCard(PlayerController& ship, core::CardType card, int value) {
     case CardDoubleLaser: return weapons.ShootGatling(C::PLAYER_DOUBLE_LASER_NUMBER_SHOTS, amount, DoubleLaserPrefab);
     case CardGatlingGun: return weapons.ShootGatling(value, C::PLAYER_GATLING_RANGE, GatlingPrefab);
     case CardPulseLaser: return weapons.ShootPulse(amount);
-    case CardShotgunSmall: return weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_SMALL, C::PLAYER_SHOTGUN_ANGLE_SMALL);
-    case CardShotgunMedium: return weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_MEDIUM, C::PLAYER_SHOTGUN_ANGLE_MEDIUM);
+    case CardShotgunSmall:
+      return weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_SMALL, C::PLAYER_SHOTGUN_ANGLE_SMALL);
+    case CardShotgunMedium:
+      return weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_MEDIUM, C::PLAYER_SHOTGUN_ANGLE_MEDIUM);
     case CardAreaBombSmall: return weapons.ShootAreaBomb(amount, AreaBombProjectilePrefab, AreaBombBlastPrefab);
     case CardAreaBombMedium: return weapons.ShootAreaBomb(amount, AreaBomb6ProjectilePrefab, AreaBomb6BlastPrefab);
-    case CardElectromagneticPulseSmall: return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_SMALL);
-    case CardElectromagneticPulseMedium: return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_MEDIUM);
-    case CardElectromagneticPulseBig: return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_BIG);
+    case CardElectromagneticPulseSmall:
+      return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_SMALL);
+    case CardElectromagneticPulseMedium:
+      return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_MEDIUM);
+    case CardElectromagneticPulseBig:
+      return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_BIG);
     case CardElectrolisisPulse: return weapons.ShootElectrolisisPulse(amount);
     case CardGuidedMissile: return weapons.ShootGuidedMissile(amount);
     case CardGrenadeSmall: return weapons.ShootGrenade(SmallThrow, amount);

@@ -1,6 +1,5 @@
 #include "action/stage/death_wall_script.h"
 
-#include "online/backend/play_fab_controller.h"
 #include "action/collisions/collision_controller.h"
 #include "action/collisions/hit_controller.h"
 #include "action/ship/player_controller.h"
@@ -9,6 +8,7 @@
 #include "core/hub/game.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tweens.h"
+#include "online/backend/play_fab_controller.h"
 
 namespace action {
 

@@ -57,8 +57,8 @@ bool StageController::AddNextChunk() {
   if (_placed.size() == Stage.Chunks.size()) return false;
   const ChunkRecord& chunk = Stage.Chunks[_placed.size()];
   if (chunk.IsStageEnd) endOfStageChunkZ = currentPositionZ;
-  GameObject& object = Instantiate([&](GameObject& empty) { BuildChunk(empty, chunk); }, Object(),
-                                   Forward * currentPositionZ);
+  GameObject& object =
+      Instantiate([&](GameObject& empty) { BuildChunk(empty, chunk); }, Object(), Forward * currentPositionZ);
   currentPositionZ += static_cast<float>(chunk.LengthZ);
   _placed.push_back({object, currentPositionZ});
   return true;

@@ -23,7 +23,8 @@ void PauseTutorialScript::Start() {
 }
 
 void PauseTutorialScript::HideAll() {
-  for (const auto& part : {HoldMask, HoldText, HoldPointer, _backgroundFade}) Utils::TutorialObjectInitialConfig(part.Get());
+  for (const auto& part : {HoldMask, HoldText, HoldPointer, _backgroundFade})
+    Utils::TutorialObjectInitialConfig(part.Get());
 }
 
 bool PauseTutorialScript::IsShowing() {

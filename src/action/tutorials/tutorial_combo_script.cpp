@@ -43,7 +43,8 @@ std::int64_t MeetAllGoals(frontend::Mission& mission) {
     AnalyticsController::GoalAccomplished(i + 1, mission.MissionId, *mission.GetMissionStatus());
     if (i > 0) continue;
     core::Record().CurrentChapterPercentProgress =
-        static_cast<float>(core::Story().GetMissionNumber(chapter, mission)) / static_cast<float>(chapter.Missions.size());
+        static_cast<float>(core::Story().GetMissionNumber(chapter, mission)) /
+        static_cast<float>(chapter.Missions.size());
   }
 
   const bool hadAllGoals = mission.AllGoalsCompleted();
@@ -84,7 +85,8 @@ void TutorialComboScript::GoTo(TutorialComboStep step) {
   TutCompleteMask->SetActive(true);
   Tween change = Sequence();
   if (left != Disabled) {
-    AnalyticsController::SendSimpleCustomEventToBothServices("ComboTutStep" + std::to_string(static_cast<int>(left) + 1));
+    AnalyticsController::SendSimpleCustomEventToBothServices("ComboTutStep" +
+                                                             std::to_string(static_cast<int>(left) + 1));
     core::GameClock().ResumeTime();
     change.Then(Fade(left, false));
   }
@@ -116,7 +118,8 @@ void TutorialComboScript::SkipButtonAction() {
   const std::int64_t xp = run.CurrentActionLoopXpAmount() + MeetAllGoals(*core::Hub().CurrentMission());
 
   core::ShipModel& ship = core::CurrentShip();
-  const core::XpLevelStatusStruct reached = core::XpProgressionStatusStruct::StatusStructWithData(ship, xp).CurrentlevelStatus;
+  const core::XpLevelStatusStruct reached =
+      core::XpProgressionStatusStruct::StatusStructWithData(ship, xp).CurrentlevelStatus;
   ship.Level = reached.Level;
   ship.Experience = reached.XpPoints;
   ship.UpdatePercent();

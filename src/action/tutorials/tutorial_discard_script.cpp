@@ -41,7 +41,8 @@ void TutorialDiscardScript::GoTo(TutorialDiscardStep step) {
   // Whatever shows goes first, also when the last change was cut short.
   Tween change = Sequence();
   for (Widget* panel : {TutStep1Object.Get(), TutStep2Object.Get()}) {
-    if (panel->Object().IsActive()) change.Then(FadeTo(*panel, 0, FadeSeconds)).Call([panel] { panel->SetActive(false); });
+    if (panel->Object().IsActive())
+      change.Then(FadeTo(*panel, 0, FadeSeconds)).Call([panel] { panel->SetActive(false); });
   }
   if (step != Disabled) {
     Widget& panel = step == TutStep1 ? *TutStep1Object : *TutStep2Object;
@@ -62,8 +63,9 @@ void TutorialDiscardScript::ReorderDeck() {
   if (!GetScript()) return;
   const auto& cards = CardCanvas().CardsContainer(core::CardDeckPadType::verticalUpDeck).Object().Children();
   for (const core::CardType kind : {core::CardType::CardUp3, core::CardType::CardUp2}) {
-    const auto last = std::find_if(cards.rbegin(), cards.rend(),
-                                   [kind](GameObject* card) { return card->Get<CardScript>()->Card->cardType == kind; });
+    const auto last = std::find_if(cards.rbegin(), cards.rend(), [kind](GameObject* card) {
+      return card->Get<CardScript>()->Card->cardType == kind;
+    });
     if (last != cards.rend()) (*last)->SetAsLastSibling();
   }
 }

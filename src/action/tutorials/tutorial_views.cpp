@@ -25,7 +25,7 @@ constexpr float SpeechHeight = 176;
 
 // The cards of the first mission's three combos, in the order in which they are asked for.
 constexpr core::CardDeckPadType ComboLesson[] = {
-    verticalUpDeck,      verticalUpDeck,                                          //
+    verticalUpDeck,      verticalUpDeck,                                           //
     horizontalRightDeck, verticalUpDeck, horizontalLeftDeck,  horizontalLeftDeck,  //
     specialDeck,         verticalUpDeck, horizontalRightDeck, verticalUpDeck,
 };
@@ -56,7 +56,8 @@ Widget& AddHand(GameObject& panel, Widget& from, Widget& to) {
 
 // Captain Pidge, talking from the top of the screen. Returns the column for what he says.
 Widget& AddSpeech(GameObject& panel) {
-  Shape& card = look::Panel(look::SafeBody(panel), TopBand(12, SpeechHeight, 12), look::Card(), Row(18, {20, 14, 24, 14}));
+  Shape& card =
+      look::Panel(look::SafeBody(panel), TopBand(12, SpeechHeight, 12), look::Card(), Row(18, {20, 14, 24, 14}));
   look::Icon(card, Item(124, 124), "pilots/pigeon");
   return Group(card, Grow(), Column(6, {}, Align::Center));
 }
@@ -73,8 +74,8 @@ void AddComboTutorial(Scene& scene, CanvasCardsController& canvas) {
     const TutorialComboTrigger trigger = TutorialComboScript::TriggerOf(TutorialComboStep{i});
     if (trigger == TutorialComboTrigger::ContinueButton) {
       panel.CatchesTouches = true;
-      look::Button(look::SafeBody(panel), At(anchor::Top, {0, SpeechHeight + 36}, {340, look::ButtonHeight}), look::Loud,
-                   HANDLER(tutorial, ButtonAction), Tr("ContinueButton"));
+      look::Button(look::SafeBody(panel), At(anchor::Top, {0, SpeechHeight + 36}, {340, look::ButtonHeight}),
+                   look::Loud, HANDLER(tutorial, ButtonAction), Tr("ContinueButton"));
     } else {
       Widget& target = trigger == TutorialComboTrigger::Card ? canvas.CardsContainer(*nextCard++) : *canvas.ComboButton;
       AddWidget<Spotlight>(panel, Fill(), target, *canvas.Pad);

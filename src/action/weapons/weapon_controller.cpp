@@ -156,7 +156,8 @@ void WeaponController::ShootChainEffectBombProjectile(float speed) {
   Shoot(ChainEffectBombProjectilePrefab).Fly(Constants::PLAYER_CHAIN_EFFECT_BOMB_RANGE, speed);
 }
 
-void WeaponController::DetonateBlast(float radius, Vec3 projectilePosition, const Template& blast, int comboMultiplier) {
+void WeaponController::DetonateBlast(float radius, Vec3 projectilePosition, const Template& blast,
+                                     int comboMultiplier) {
   SoundFxManager::PlayClip("sounds/FX/Bomb");
   SpawnEffect(blast, projectilePosition, Constants::PLAYER_AREA_BOMB_BLAST_DESTROY_TIME).SetScale(2 * radius);
   ForEachWithin(projectilePosition, radius,

@@ -151,9 +151,8 @@ void ChainBeam(GameObject& object) { AddLightning(object, Lime); }
 
 // The one see-through layer is brief and faint: a big blast covers the screen.
 void AddWave(GameObject& object, Color color, float seconds) {
-  AddSketch(object, seconds * 0.6f, [color](const Pen& pen) {
-    pen.Decal(Fx().Shock, {}, Vec2(pen.Out()), color.Faded(pen.Left()));
-  });
+  AddSketch(object, seconds * 0.6f,
+            [color](const Pen& pen) { pen.Decal(Fx().Shock, {}, Vec2(pen.Out()), color.Faded(pen.Left())); });
   AddShockRing(object, color, 0.5f, seconds, 0.32f);
 }
 

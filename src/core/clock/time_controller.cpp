@@ -1,14 +1,14 @@
 #include "core/clock/time_controller.h"
 
-#include "action/stage/stage_controller.h"
 #include <fmt/format.h>
+#include "action/stage/stage_controller.h"
 
+#include "action/pad/canvas_cards_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/ship_model.h"
 #include "core/tuning/constants.h"
-#include "engine/ui/image.h"
-#include "action/pad/canvas_cards_controller.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 
 namespace core {
 namespace {
@@ -68,7 +68,8 @@ void TimeController::SetBulletTime(bool enabled, float duration) {
   const auto* pad = Hub().CanvasCardsController();
   if (!pad) return;
   engine::Image& frame = *pad->FrameGradient;
-  const engine::Color tint = enabled ? Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_ON : Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF;
+  const engine::Color tint =
+      enabled ? Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_ON : Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF;
   Play(engine::FieldTo(frame, frame.Tint, tint, 0.2f).RealTime());
 }
 

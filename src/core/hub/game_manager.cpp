@@ -1,5 +1,7 @@
 #include "core/hub/game_manager.h"
 
+#include "action/overlays/give_up_script.h"
+#include "action/pad/canvas_cards_controller.h"
 #include "action/ship/player_controller.h"
 #include "action/stage/stage_controller.h"
 #include "action/weapons/weapon_controller.h"
@@ -12,8 +14,6 @@
 #include "engine/base/log.h"
 #include "frontend/story/mission_object.h"
 #include "online/analytics/analytics_controller.h"
-#include "action/pad/canvas_cards_controller.h"
-#include "action/overlays/give_up_script.h"
 
 namespace core {
 

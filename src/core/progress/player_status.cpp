@@ -1,9 +1,10 @@
 #include "core/progress/player_status.h"
 
-#include "action/ship/player_controller.h"
 #include <algorithm>
 #include <numeric>
+#include "action/ship/player_controller.h"
 
+#include "action/pad/canvas_cards_controller.h"
 #include "core/audio/mixer_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/display_settings.h"
@@ -15,7 +16,6 @@
 #include "engine/base/random.h"
 #include "frontend/story/mission.h"
 #include "online/analytics/analytics_controller.h"
-#include "action/pad/canvas_cards_controller.h"
 
 namespace core {
 namespace {

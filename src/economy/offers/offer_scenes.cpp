@@ -1,5 +1,6 @@
 #include "economy/offers/offer_scenes.h"
 
+#include "action/overlays/give_up_script.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "economy/offers/multiplier_scripts.h"
@@ -114,8 +115,8 @@ void BuildOutOfShips(Scene& scene) {
   view.Sway = 24;
   view.Object().Add<look::Bobbing>();
   parts.Offer.ShipContainer = view.Stage();
-  // WIRE(GiveUpScript): auto& countdown = AddWidget<action::GiveUpScript>(parts.Stage, At(anchor::TopRight, {-14, 14},
-  // {96, 96})); AddRefusal(parts.Offer, HANDLER(countdown, GiveUpAction), "GiveUpText");
+  auto& countdown = AddWidget<action::GiveUpScript>(parts.Stage, At(anchor::TopRight, {-14, 14}, {96, 96}));
+  AddRefusal(parts.Offer, HANDLER(countdown, GiveUpAction), "GiveUpText");
 }
 
 void BuildOutOfEnergy(Scene& scene) {

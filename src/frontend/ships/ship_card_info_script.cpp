@@ -1,6 +1,7 @@
 #include "frontend/ships/ship_card_info_script.h"
 
 #include "action/pad/canvas_cards_controller.h"
+#include "action/tutorials/pause_tutorial_script.h"
 #include "core/clock/time_controller.h"
 #include "core/helpers/utils.h"
 #include "core/hub/game.h"
@@ -11,7 +12,6 @@
 #include "frontend/ships/card_upgraded_script.h"
 #include "frontend/tutorials/edit_ships_tutorial_script.h"
 #include "look/theme.h"
-#include "action/tutorials/pause_tutorial_script.h"
 
 namespace frontend {
 namespace {

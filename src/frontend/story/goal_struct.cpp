@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "action/pad/canvas_cards_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
-#include "action/pad/canvas_cards_controller.h"
 
 namespace frontend {
 
