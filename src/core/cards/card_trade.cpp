@@ -9,6 +9,7 @@
 #include "core/progress/progress.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/store/store_script.h"
+#include "frontend/home/new_home_controller.h"
 #include "frontend/story/level_begin_script.h"
 #include "frontend/tutorials/edit_ships_tutorial_script.h"
 #include "online/analytics/analytics_controller.h"
@@ -147,8 +148,7 @@ int CardsController::GetAllShipsUpgradableCards() {
 }
 
 void CardsController::UpdateUpgradableCardsNotifications() {
-  // WIRE(NewHomeController): if (auto* home = engine::Find<frontend::NewHomeController>("NewHomeController")) rebuild
-  // its ship list
+  if (auto* home = frontend::NewHomeController::Find()) home->SetupShipList();
   using frontend::LevelBeginScript;
   if (auto* briefing = engine::Find<LevelBeginScript>(LevelBeginScript::ObjectName)) briefing->SetupShipList();
 }

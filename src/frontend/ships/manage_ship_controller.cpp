@@ -1,4 +1,5 @@
 #include "frontend/ships/manage_ship_controller.h"
+#include "frontend/home/new_home_controller.h"
 
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
@@ -47,8 +48,7 @@ void ManageShipController::SetupView() {
 }
 
 void ManageShipController::GoBack() {
-  // WIRE(NewHomeController): if (auto* home = engine::Find<NewHomeController>("NewHomeController"))
-  // home->RefreshRewardsNotifications();
+  if (auto* home = NewHomeController::Find()) home->RefreshRewardsNotifications();
   core::Scenes().UnloadEditShip();
 }
 
