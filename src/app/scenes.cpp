@@ -28,6 +28,11 @@
 #include "frontend/story/level_begin_script.h"
 #include "frontend/story/mission_selection_script.h"
 #include "frontend/tutorials/tut_ship_scripts.h"
+#include "online/accounts/arcade_edit_username.h"
+#include "online/arcade/arcade_begin_controller.h"
+#include "online/arcade/arcade_end_controller.h"
+#include "online/standings/challenge_awards_script.h"
+#include "online/standings/yesterday_standings_script.h"
 
 namespace app {
 namespace {
@@ -80,6 +85,12 @@ constexpr Entry Entries[] = {
     {"outOfShips", economy::BuildOutOfShips},
     {"outOfEnergy", economy::BuildOutOfEnergy},
     // Arcade
+    {"ArcadeBegin", online::BuildArcadeBegin},
+    {"ArcadeEnd", online::BuildArcadeEnd},
+    {"ArcadeEditUsername", online::BuildArcadeEditUsername},
+    {"YesterdayStandings", online::BuildYesterdayStandings},
+    {"ChallengeAwards", online::BuildChallengeAwards},
+    {"YesterdayFriendsStandings", online::BuildYesterdayFriendsStandings},
 };
 
 }  // namespace

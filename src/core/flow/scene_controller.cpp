@@ -14,6 +14,7 @@
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/story/mission_selection_script.h"
 #include "look/sky.h"
+#include "online/accounts/arcade_edit_username.h"
 
 namespace core {
 namespace {
@@ -99,11 +100,10 @@ void SceneController::LoadMissionSelection(std::optional<int> missionId) {
   LoadScene("MissionSelection", WithScript<Map>([missionId](Map& map) { map.SetupView(missionId); }));
 }
 
-void SceneController::LoadArcadeEditUsername([[maybe_unused]] bool showBackButton,
-                                             [[maybe_unused]] std::string displayName) {
-  // WIRE(ArcadeEditUsername): WithScript<online::ArcadeEditUsername>([=](auto& screen) {
-  // screen.ShowPrompt(showBackButton, displayName); })
-  LoadScene("ArcadeEditUsername");
+void SceneController::LoadArcadeEditUsername(bool showBackButton, std::string displayName) {
+  LoadScene("ArcadeEditUsername", WithScript<online::ArcadeEditUsername>([=](online::ArcadeEditUsername& screen) {
+              screen.ShowPrompt(showBackButton, displayName);
+            }));
 }
 
 bool SceneController::AnyActionLoopAdditiveSceneLoaded() const {

@@ -1,6 +1,7 @@
 #include "economy/scramble/scramble_help_info_script.h"
 #include "frontend/helpers/canvas_tutorial_first_time_script.h"
 #include "look/kit.h"
+#include "online/arcade/arcade_help_info_script.h"
 
 namespace frontend {
 
@@ -11,7 +12,7 @@ void BuildCanvasTutorialFirstTime(Scene& scene) {
   auto& help = root.Add<CanvasTutorialFirstTimeScript>();
   help.ArcadeHelpInfoScript = Group(root);
   help.ScrambleHelpInfo = Group(root);
-  // WIRE(ArcadeHelpInfoScript): online::AddArcadeWelcome(*help.ArcadeHelpInfoScript);
+  online::AddArcadeWelcome(*help.ArcadeHelpInfoScript);
   const auto scramble = look::Dialog(*help.ScrambleHelpInfo);
   scramble.Footer.SetActive(false);
   economy::AddScrambleHelpInfo(scramble.Body, Item(), true);

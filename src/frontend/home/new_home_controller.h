@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "core/progress/progress_enums.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ class Shape;
 class Text;
 class Widget;
 }  // namespace engine
+
+namespace online {
+struct LeaderboardResponse;
+}
 
 namespace frontend {
 
@@ -92,9 +97,14 @@ class NewHomeController : public engine::Component {
   void GoTo(int station);
 
   void ArcadeModeInit();
+  void NoPlayFabAccountCreated();
+  void GetArcadeData();
+  void ShowArcadeData(const online::LeaderboardResponse& board, core::ShipType egg, bool resultsWait);
+  void ShowArcadeSegment(std::string_view board, core::ShipType egg);
   void RefreshScramble();
 
   int _currentCameraState = Fight;
+  bool _arcadeIsLoading = false;  // from the start of a silent sign-in to the end of its reads
 };
 
 void BuildNewHome(engine::Scene& scene);

@@ -12,7 +12,6 @@ class ArcadeHelpInfoScript : public engine::Component {
   std::array<engine::Ref<engine::Text>, 4> ArcadeItems;
   bool IsHome = false;
   // Only with IsHome.
-  engine::Ref<engine::GameObject> Page;  // show or hide this
   engine::Ref<engine::Text> ArcadeWelcome;
   engine::Ref<engine::Text> ArcadeText;
   engine::Ref<engine::Text> ArcadeButton;

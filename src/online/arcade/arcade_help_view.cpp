@@ -26,7 +26,6 @@ ArcadeHelpInfoScript& AddArcadeWelcome(GameObject& parent) {
 
   ArcadeHelpInfoScript& help = AddArcadeRules(dialog.Body);
   help.IsHome = true;
-  help.Page = dialog.Root;
   help.ArcadeWelcome = welcome;
   help.ArcadeText = title;
   help.ArcadeButton = look::Button(dialog.Footer, Grow(), look::Loud, HANDLER(help, ContinueAction)).Label;

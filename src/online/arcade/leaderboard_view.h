@@ -15,6 +15,7 @@ class LeaderboardRowScript;
 enum class RowKind { Rival, Own };
 
 inline constexpr int ArcadeSky = 1;
+inline const engine::Vec2 ArcadeKeySize{440, 108};
 inline constexpr float LeaderboardRowHeight = 80;
 inline constexpr float LeaderboardRowGap = 8;
 
