@@ -37,7 +37,7 @@ class WarehouseController : public engine::Component {
 };
 
 // Fills the warehouse station's widget with the slots and the first box's tutorial, and adds the open-box modal to the
-// station's scene as a canvas of its own.
-WarehouseController& BuildWarehouse(engine::GameObject& station);
+// station's scene as a canvas of its own. `wayBack` is the key that the tutorial points at in the end.
+WarehouseController& BuildWarehouse(engine::GameObject& station, engine::GameObject& wayBack);
 
 }  // namespace economy

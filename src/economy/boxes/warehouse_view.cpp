@@ -25,12 +25,10 @@ constexpr SlotLook SlotLooks[] = {{look::Indigo, look::Quiet, "icons/lock"},
                                   {look::Orange, look::Go, "icons/check"}};
 
 WareHouseBoxScript& AddEmptySlot(GameObject& slot) {
-  ShapeStyle style = look::Slot();
-  style.Fill = style.Fill.Faded(0.8f);
-  auto& panel = look::Panel(slot, Fill(), style, Column(10, {}, Align::Center));
+  auto& panel = look::Panel(slot, Fill(), look::Slot(), Column(10, {}, Align::Center));
   auto& view = panel.Object().Add<WareHouseBoxScript>();
   view.PrefabType = WareHouseBoxPrefabType::Empty;
-  look::Icon(panel, Item(120, 120), "icons/box_small", look::Indigo.Faded(0.7f));
+  look::Icon(panel, Item(120, 120), "icons/box_small", look::Mist.Faded(0.45f));
   view.TimerText = look::Label(panel, Item(), look::Caption().In(look::Mist));
   return view;
 }
@@ -110,15 +108,15 @@ WareHouseBoxScript& AddWareHouseBox(GameObject& slot, WareHouseBoxPrefabType kin
   const auto action = look::Tag(key, Item(0, 54), style.Action);
   action.Text.Style.Size = 28;
   view.ActionText = action.Text;
-  view.TutorialPointer = look::PointingHand(root, Centered({2, 2}, {40, 20}));
+  view.TutorialPointer = look::PointingHand(root, Centered({2, 2}, {70, -20}));
   return view;
 }
 
-WarehouseController& BuildWarehouse(GameObject& station) {
+WarehouseController& BuildWarehouse(GameObject& station, GameObject& wayBack) {
   auto& shelves = Group(station, BottomBand(look::Margin, Fit, look::Margin), Grid(2, 28));
   auto& warehouse = shelves.Object().Add<WarehouseController>();
   for (auto& slot : warehouse.BoxSlots) slot = Group(shelves, Item(0, SlotHeight)).Object();
-  AddWarehouseTutorial(station, 2 * SlotHeight + 100);
+  AddWarehouseTutorial(station, 2 * SlotHeight + 100, wayBack);
   warehouse.OpenLootBoxModal = BuildOpenLootBoxModal(station.GetScene());
   return warehouse;
 }

@@ -9,18 +9,18 @@ using namespace engine;
 using core::Tr;
 
 RewardContainer& AddRewardContainer(GameObject& grid, bool grandPrize) {
-  auto& cell = look::Panel(grid, Item(0, 136), look::Tile(grandPrize ? look::Ice : look::Sand));
+  auto& cell = look::Panel(grid, Item(0, 122), look::Tile(grandPrize ? look::Ice : look::Sand));
   cell.Object().Add<look::Entrance>(0.012f * static_cast<float>(grid.ChildCount()));
   auto& tile = cell.Object().Add<RewardContainer>();
 
   tile.TodayMask = look::Panel(cell, Fill(-3), {look::Gold, 20, look::Outline, look::Ink});
   tile.TodayMask->Object().Add<look::Breathing>(0.05f);
-  look::Sparkles(*tile.TodayMask, Fill(), {52, 56}, look::Paper);
-  if (grandPrize) look::Sparkles(cell, Fill(), {52, 56});
-  tile.DayText = look::Label(cell, TopBand(6, 26, 6), look::Caption().Sized(20));
-  tile.Reward = AddWidget<RewardView>(cell, BottomBand(7, 96, 6));
+  look::Sparkles(*tile.TodayMask, Fill(), {44, 50}, look::Paper);
+  if (grandPrize) look::Sparkles(cell, Fill(), {44, 50});
+  tile.DayText = look::Label(cell, TopBand(5, 26, 4), look::Caption().Sized(19));
+  tile.Reward = AddWidget<RewardView>(cell, BottomBand(7, 84, 4));
   tile.BackgroundOk = look::Panel(cell, Fill(), look::Tile(look::Paper.Faded(0.6f)));
-  tile.Check = look::Icon(cell, Centered({78, 78}, {0, 4}), "icons/check");
+  tile.Check = look::Icon(cell, Centered({68, 68}, {0, 4}), "icons/check");
   return tile;
 }
 
@@ -38,7 +38,7 @@ void BuildDailyReward(Scene& scene) {
   for (const float x : {-40.f, 40.f}) look::Panel(band, At(anchor::Top, {x, -18}, {20, 46}), look::Pill(look::Paper));
   calendar.MonthText = look::Label(band, Grow(), look::Heading().In(look::Paper).Left().OneLine());
   calendar.DaysLeftText = look::Tag(band, Item(Fit, Fit), look::Plain).Text;
-  calendar.Content = AddWidget<ScrollView>(sheet, Grow(), Grid(5, 10, {18, 12}));
+  calendar.Content = AddWidget<ScrollView>(sheet, Grow(), Grid(6, 8, {16, 12}));
 
   look::Label(page, Item(), look::Body().Sized(27).In(look::Ice), Tr("DailyRewardsBottom"));
   calendar.ClaimButton =

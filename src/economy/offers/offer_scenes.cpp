@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float StageHeight = 300;
+constexpr float PictureHeight = 370;
 
 template <class Script>
 struct OfferParts {
@@ -56,6 +57,7 @@ void AddRefusal(Offer& offer, Handler handler, std::string_view key) {
 }
 
 void AddPicture(Widget& stage, Picture picture) {
+  stage.Place.Size.y = PictureHeight;
   look::Icon(stage, Fill(), std::move(picture));
   look::Sparkles(stage, Fill(), {210, 110}, look::Ice);
 }

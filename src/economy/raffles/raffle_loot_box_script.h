@@ -31,6 +31,6 @@ class RaffleLootBoxScript : public engine::Component {
 
 void BuildSuppliesRecovered(engine::Scene& scene);
 // The home screen's, with its text `height` above the bottom of the warehouse station.
-void AddWarehouseTutorial(engine::GameObject& station, float height);
+void AddWarehouseTutorial(engine::GameObject& station, float height, engine::GameObject& wayBack);
 
 }  // namespace economy

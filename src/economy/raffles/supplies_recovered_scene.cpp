@@ -80,12 +80,12 @@ void BuildSuppliesRecovered(Scene& scene) {
   frontend::AddModalSet(scene);
 }
 
-void AddWarehouseTutorial(GameObject& station, float height) {
+void AddWarehouseTutorial(GameObject& station, float height, GameObject& wayBack) {
   GameObject& root = Group(station);
   root.SetName(RaffleLootBoxScript::HomeObjectName);
   auto& raffle = root.Add<RaffleLootBoxScript>();
   AddTutorialText(raffle, root, BottomBand(height, Fit, look::Margin));
-  raffle.TutPointer = look::PointingHand(root, At(anchor::Bottom, {0, 56}, {2, 2}));
+  raffle.TutPointer = look::PointingHand(wayBack, Centered({2, 2}, {50, -24}));
   raffle.TutPointer->SetActive(false);
 }
 

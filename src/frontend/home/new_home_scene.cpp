@@ -88,11 +88,12 @@ void AddHangarStation(GameObject& page, Home& home) {
   home.SelectShipScrollContent = list;
 }
 
-void AddWarehouseStation(GameObject& page, GameObject& tab, Home& home) {
+void AddWarehouseStation(const Stations& stations, Home& home) {
+  GameObject& page = *stations[Home::Warehouse].Page;
   home.WarehouseText = look::ScreenTitle(page);
-  auto& warehouse = economy::BuildWarehouse(page);
+  auto& warehouse = economy::BuildWarehouse(page, *stations[Home::Fight].Tab);
   warehouse.HomeModalSet = home.ModalSetController;
-  warehouse.WareHouseBadge = look::Badge(tab).Pill;
+  warehouse.WareHouseBadge = look::Badge(*stations[Home::Warehouse].Tab).Pill;
 }
 
 // Switches the camera and the tabs at once, and slides the pages. Pages stay active, since they keep their badges.
@@ -152,7 +153,7 @@ void BuildNewHome(Scene& scene) {
   AddTabBar(body, home, stations);
   AddHangarStation(*stations[Home::Hangar].Page, home);
   AddFightStation(*stations[Home::Fight].Page, home);
-  AddWarehouseStation(*stations[Home::Warehouse].Page, *stations[Home::Warehouse].Tab, home);
+  AddWarehouseStation(stations, home);
   home.Animator = AddStationAnimator(root, stations);
 }
 

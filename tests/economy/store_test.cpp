@@ -1,0 +1,87 @@
+#include "core/audio/music_controller.h"
+#include "economy/economy_fixture.h"
+#include "engine/audio/audio_source.h"
+
+namespace tests {
+namespace {
+
+using namespace std::chrono_literals;
+using core::Record;
+using core::Tr;
+using testing::ElementsAre;
+
+class Store : public EconomyTest {
+ protected:
+  static int Copies(const core::DealModel& deal) {
+    return core::CardsController::GetCardsInDeck(*core::CardsController::GetCard(deal.CardType), core::CurrentShip());
+  }
+
+  int DealsOnOffer() { return static_cast<int>(std::ranges::count(Game->Buttons(), "DefaultAction")); }
+};
+
+TEST_F(Store, AGoldPackCostsExactlyItsDiamonds) {
+  SetPurse({0, 4});
+  Tap("OpenStore");
+  Tap("ButtonAction");
+  EXPECT_TRUE(Shows(Tr("StoreNotEnoughDiamondsContext")));
+  EXPECT_EQ(Balance(), (Purse{0, 4}));
+
+  SetPurse({0, 30});
+  for (const char* pack : {"ButtonAction", "ButtonAction#2"}) {
+    Tap(pack);
+    EXPECT_TRUE(Shows(Tr("StoreModalAlertSuccessGoldPurchaseText")));
+    Tap("ButtonAction");
+  }
+  EXPECT_FALSE(Shows(Tr("StoreNotEnoughDiamondsContext")));
+  EXPECT_THAT(Reported("Buy Gold", "accumulatedUsedDiamonds"), ElementsAre(5, 30));
+  ExpectAlsoAfterRestart({52'500, 0});
+}
+
+TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
+  SetPurse({499, 0});
+  Tap("OpenStore");
+  Tap("DefaultAction");
+  EXPECT_TRUE(Shows(Tr("StoreNotEnoughDiamondsContext")));
+  Tap("DefaultAction#2");
+  EXPECT_TRUE(Shows(Tr("StoreNotEnoughGoldContext")));
+  ASSERT_EQ(DealsOnOffer(), 3);
+
+  SetPurse({500, 1});
+  const Purse after[] = {{500, 0}, {0, 0}, {0, 0}};
+  for (const auto& deal : Record().DailyDeals.GetTodayDeals()) {
+    const int copies = Copies(*deal);
+    deal->DealType == core::DealType::ad ? WatchVideo("DefaultAction") : Tap("DefaultAction");
+    EXPECT_EQ(AcceptRewards(), 1);
+    EXPECT_EQ(Copies(*deal), copies + 1);
+    EXPECT_EQ(Balance(), after[static_cast<int>(deal->DealType)]);
+  }
+  for (const char* event : {"Purchase-DailyDeal-Diamonds", "Purchase-DailyDeal-Gold", "Purchase-DailyDeal-Ad"}) {
+    EXPECT_THAT(Reported(event), ElementsAre(1)) << event;
+  }
+
+  const int cards = CardsOwned();
+  ExpectAlsoAfterRestart({0, 0});
+  EXPECT_EQ(CardsOwned(), cards);
+  Tap("OpenStore");
+  EXPECT_EQ(DealsOnOffer(), 0);
+  Sleep(12h);
+  Tap("OpenStore");
+  EXPECT_EQ(DealsOnOffer(), 3);
+}
+
+TEST_F(Store, AVideoClosedEarlyBuysNothingAndTheMusicComesBack) {
+  const engine::AudioSource& music = *core::Hub().MusicController->AudioSource;
+  Tap("OpenStore");
+  Tap("DefaultAction#3");
+  EXPECT_FALSE(music.IsPlaying());
+  Tap("CloseVideoAction");
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(AcceptRewards(), 0);
+
+  WatchVideo("DefaultAction#3");
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(AcceptRewards(), 1);
+}
+
+}  // namespace
+}  // namespace tests
