@@ -53,7 +53,7 @@ Shape& AddCardTexts(ModalScript& modal, Widget& column) {
 }
 
 void AddCard(ModalScript& modal, Widget& column, Color glow, float scale) {
-  AddCardCopy(AddStage(column, glow), *modal.Modal.cardScript, modal.Modal.ship, scale).Rotation = -4;
+  AddCardCopy(AddStage(column, glow), *modal.Modal.cardScript, modal.Modal.ship, scale);
 }
 
 void BuildAmount(ModalScript& modal, Widget& column, Picture heap, Color glow) {
@@ -68,7 +68,7 @@ void BuildAmount(ModalScript& modal, Widget& column, Picture heap, Color glow) {
 
 void BuildRaisedLevel(ModalScript& modal, Widget& column) {
   AddTitle(modal, column);
-  AddShipView(AddStage(column, look::Gold), Fill(), modal.Modal.ship->SelectedShipHullId);
+  AddShipView(AddStage(column, look::Gold), Centered({600, 600}), modal.Modal.ship->SelectedShipHullId);
 
   auto& paper = look::Panel(column, Item(), look::Card(), Row(24, {28, 20}));
   paper.Object().Add<look::Entrance>(0.16f);
@@ -88,6 +88,7 @@ void BuildDisposableCard(ModalScript& modal, Widget& column) {
   AddCardTexts(modal, column);
   auto& keys = Group(column, Item(), Row(look::Gap));
   auto& sell = look::Button(keys, Grow(1, KeyHeight), look::Plain, HANDLER(modal, SecondaryAction));
+  sell.Label->Style.Wraps = false;
   sell.AddIcon("icons/gold");
   modal.SecondaryActionText = sell.Label;
   AddMainKey(modal, keys, Grow(1, KeyHeight));

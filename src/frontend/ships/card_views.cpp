@@ -13,9 +13,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int MostCopiesShown = 5;
-constexpr float FanDegrees = 3.5f;
-const Vec2 FanStep{-3, 0};
+constexpr int MostCopiesShown = 3;
+constexpr float FanDegrees = 4;
+const Vec2 FanStep{-7, -2};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ const ShipLook& LookOf(core::ShipType type) {
 }
 
 ModelView& AddShipView(GameObject& parent, Placement place, int shipHullId) {
-  auto& view = AddWidget<ModelView>(parent, place, 0.66f);
+  auto& view = AddWidget<ModelView>(parent, place, 0.72f);
   view.Pitch = 38;
   view.Sway = 14;
   if (const Template hull = core::Hub().ShipHullsController->GetShipHull(shipHullId)) Instantiate(hull, view.Stage());
@@ -30,7 +30,7 @@ Shape& AddShipPortrait(GameObject& parent, Placement place, core::ShipType type,
   auto& portrait = look::Panel(parent, place, look::Tile(LookOf(type).Backdrop));
   look::Icon(portrait, Fill(8), "fx/disc", look::Paper.Faded(0.18f));
   AddShipView(portrait, Fill(), shipHullId).Object().Add<look::Bobbing>(Vec2(0, -8), 2.4f);
-  look::Icon(portrait, At(anchor::BottomLeft, {12, -12}, {108, 108}), LookOf(type).Pilot);
+  look::Icon(portrait, {.AnchorMin = {0.02f, 0.66f}, .AnchorMax = {0.26f, 0.98f}}, LookOf(type).Pilot);
   return portrait;
 }
 
