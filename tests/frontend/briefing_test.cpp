@@ -62,6 +62,22 @@ TEST_F(Briefing, AFightTappedWhileTheCoverOpensStartsTheRunItPaidFor) {
   EXPECT_EQ(core::CurrentShip().Energy->CurrentEnergy(), 50 - MissionTemplate(101).EnergyCost);
 }
 
+TEST_F(Briefing, AFightTakesExactlyItsEnergyOrOpensTheOffer) {
+  core::ShipEnergyModel& energy = *core::CurrentShip().Energy;
+  energy.SpentEnergy(energy.MaxEnergy() - MissionTemplate(205).EnergyCost + 1);
+  OpenBriefing(205);
+  Game->Tap("FightButton");
+  Game->Until("outOfEnergy");
+  Game->Wait(0.5);
+  Game->Tap("CancelButtonAction");
+  Game->Wait(0.5);
+
+  energy.AddEnergy(1);
+  Game->Tap("FightButton");
+  Game->Until("Mission205");
+  EXPECT_EQ(energy.CurrentEnergy(), 0);
+}
+
 TEST_F(Briefing, NewCardsRefreshTheShipsBadges) {
   OpenBriefing(101);
   const auto& laser = *core::CardsController::GetCard(core::CardType::CardSimpleLaser);

@@ -86,6 +86,9 @@ TEST_F(RewardModals, AThirdCopyOffersTheMergeWithTheValuesOfTheShipThatGetsIt) {
   EXPECT_THAT(Game->Texts(), testing::IsSupersetOf({"Range 5", "3 000"}));
   EXPECT_EQ(engine::Find<action::CardScript>("CardDoubleLaser")->Face.LevelText, "2");
 
+  Answer("SecondaryAction");
+  Game->Until("Store");
+  Answer("CloseButtonAction");
   Record().TotalGoldAmount = 3000;
   Answer("SecondaryAction");
   Game->Until("CardUpgraded");
@@ -96,6 +99,20 @@ TEST_F(RewardModals, AThirdCopyOffersTheMergeWithTheValuesOfTheShipThatGetsIt) {
   EXPECT_EQ(Copies(CardDoubleLaser, ShipTypeBomber), 1);
   EXPECT_EQ(Record().TotalGoldAmount, 0);
   EXPECT_EQ(QueuesEnded, 1);
+}
+
+TEST_F(RewardModals, AMergeOverTheStoreSaysSoWhenGoldIsShort) {
+  core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::specialDeck][CardSimpleLaser] = 2;
+  Record().TotalGoldAmount = 0;
+  core::Scenes().LoadStore();
+  core::Scenes().LoadModalSetAdditive([](ModalSetController& modals) { modals.ShowDailyDeal({.CardType = CardSimpleLaser}); });
+  Game->Until("ModalSetAdditive");
+  Answer("SecondaryAction");
+  Game->Wait(0.5);
+  EXPECT_THAT(Game->Texts(), Contains(core::Tr("ModalAlertNotEnoughGoldText")));
+  Answer("ButtonAction");
+  Answer("MainAction");
+  EXPECT_EQ(Copies(CardSimpleLaser), 3);
 }
 
 TEST_F(RewardModals, ALevelUpShowsTheLevelThenItsCardsThenItsGold) {

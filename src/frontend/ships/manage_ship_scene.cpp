@@ -63,10 +63,12 @@ void BuildEditShips(Scene& scene) {
   footer.SetActive(false);
 
   editor.CloseButton = look::BackButton(screen.Body, HANDLER(editor, GoBack));
-  economy::AddHeader(screen.Body, At(anchor::TopRight, {-look::Margin, look::Margin + 6}, {440, 64}));
+  const Placement balance = At(anchor::TopRight, {-look::Margin, look::Margin + 6}, {440, 64});
+  economy::AddHeader(screen.Body, balance);
 
   auto& info = AddShipCardInfo(scene);
   cards.EditShipCardInfoModal = info;
+  economy::AddHeader(look::SafeBody(info), balance);  // again, over the scrim: this is where gold is spent
   AddModalSet(scene, "ModalSetEditShips");
 
   tutorial.ScrollRect = list;
