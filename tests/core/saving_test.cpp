@@ -8,6 +8,7 @@
 #include "platform/backend/cloud_saves.h"
 #include "platform/storage/data_folder.h"
 #include "support/faulty_server.h"
+#include "support/game_test.h"
 #include "support/hub_test.h"
 
 namespace core {
@@ -219,6 +220,22 @@ TEST_F(Saving, MigrationConvertsTheCountersWhoseMeaningChanged) {
   EXPECT_EQ(old.ScrambleSlots(), 3);
   EXPECT_TRUE(old.TutorialComboDone && old.AvoidMissionSelectDone && old.FirstLevelsPointersDone);
   EXPECT_FALSE(old.GetCardsInfo1Done || old.GetCardsInfo2Done);
+}
+
+using Restarting = tests::GameTest;
+
+TEST_F(Restarting, AChangeMadeJustBeforeQuittingIsFoundAgainWithEitherSaveType) {
+  LaunchWithRecord("version-17.gd");
+  for (const SaveType type : {SaveType::PlayGames, SaveType::Local}) {
+    Hub().SaveController->SetCurrentSaveType(type);
+    Game->Wait(6);
+    const int64_t gold = ++Record().TotalGoldAmount;
+    Persist();
+    Launch();
+    Game->WaitFor("the record", [] { return Status().currentProgress() != nullptr; });
+    EXPECT_EQ(Record().TotalGoldAmount, gold) << EnumName(type);
+    EXPECT_EQ(Hub().SaveController->CurrentSaveType(), type);
+  }
 }
 
 }  // namespace

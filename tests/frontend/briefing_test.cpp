@@ -68,8 +68,7 @@ TEST_F(Briefing, AFightTakesExactlyItsEnergyOrOpensTheOffer) {
   OpenBriefing(205);
   Game->Tap("FightButton");
   Game->Until("outOfEnergy");
-  Game->Wait(0.5);
-  Game->Tap("CancelButtonAction");
+  core::Scenes().UnloadOutOfEnergy();
   Game->Wait(0.5);
 
   energy.AddEnergy(1);

@@ -59,7 +59,9 @@ MergeOffer AddMergeOffer(GameObject& column, Handler merge) {
 
   auto& key = look::Button(box, Item(), look::Golden, std::move(merge));
   key.AddIcon("icons/gold");
-  return {box, headline, attribute, gain, *key.Label, key.AddLabel()};
+  auto& cost = key.AddLabel();
+  key.Label->Style.Wraps = cost.Style.Wraps = false;
+  return {box, headline, attribute, gain, *key.Label, cost};
 }
 
 void MergeOffer::Show(const core::CardTemplate& card, const core::ShipModel& ship, const char* headlineKey,
