@@ -105,7 +105,8 @@ TEST_F(RewardModals, AMergeOverTheStoreSaysSoWhenGoldIsShort) {
   core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::specialDeck][CardSimpleLaser] = 2;
   Record().TotalGoldAmount = 0;
   core::Scenes().LoadStore();
-  core::Scenes().LoadModalSetAdditive([](ModalSetController& modals) { modals.ShowDailyDeal({.CardType = CardSimpleLaser}); });
+  core::Scenes().LoadModalSetAdditive(
+      [](ModalSetController& modals) { modals.ShowDailyDeal({.CardType = CardSimpleLaser}); });
   Game->Until("ModalSetAdditive");
   Answer("SecondaryAction");
   Game->Wait(0.5);
