@@ -4,6 +4,8 @@ starhand_library(driver tests/driver tests/bot)
 target_include_directories(driver PUBLIC tests)
 target_link_libraries(driver PUBLIC game nlohmann_json::nlohmann_json)
 starhand_program(starhand-drive tests/driver/main.cpp driver CLI11::CLI11)
+add_executable(starhand-clips EXCLUDE_FROM_ALL tools/clips/main.cpp)
+target_link_libraries(starhand-clips PRIVATE driver)
 
 starhand_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/(driver|bot|fuzz)/")

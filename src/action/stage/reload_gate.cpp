@@ -6,6 +6,7 @@
 #include "action/effects/sketch.h"
 #include "action/pad/canvas_cards_controller.h"
 #include "action/stage/stage_geometry.h"
+#include "core/audio/sound_fx_manager.h"
 #include "core/hub/game.h"
 #include "core/tuning/constants.h"
 
@@ -40,6 +41,7 @@ void DrawGate(const Pen& pen) {
 }  // namespace
 
 void ReloadGate::Pass() {
+  core::SoundFxManager::PlayClip("sounds/FX/Reload");
   SpawnEffect(GateFlash, Object(), FlashSeconds);
   core::Hub().CanvasCardsController()->DeckReloadAction();
 }
