@@ -16,7 +16,7 @@ target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib G
 
 starhand_sources(bench_sources bench)
 add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/server_process.cpp)
-target_link_libraries(starhand-bench PRIVATE driver backend PkgConfig::Httplib benchmark::benchmark_main)
+target_link_libraries(starhand-bench PRIVATE driver backend PkgConfig::Gles PkgConfig::Httplib benchmark::benchmark_main)
 add_executable(bare-window EXCLUDE_FROM_ALL bench/bare_window/main.cpp)
 target_link_libraries(bare-window PRIVATE PkgConfig::Sdl PkgConfig::Gles)
 add_dependencies(starhand-bench bare-window starhand starhand-server)

@@ -44,14 +44,19 @@ MarkerRecord Gunship(int x, int z, float firstShot) {
 
 MarkerRecord Patrol(int x, int z, int travel) { return {ShipSimpleMoving, x, z, travel, 1}; }
 
-Markers Around(action::MarkerKind kind) { return {{kind, -1, 3}, {kind, 2, 2}, {kind, -2, 1}, {kind, 1, 4}, {kind, 1, 1}}; }
+Markers Around(action::MarkerKind kind) {
+  return {{kind, -1, 3}, {kind, 2, 2}, {kind, -2, 1}, {kind, 1, 4}, {kind, 1, 1}};
+}
 
 const std::vector<CardClip> CardClips = {
     {CardSimpleLaser, {{Drone, 0, 4}, {Asteroid, -2, 3}, {Gold, 2, 5}}},
     {CardDoubleLaser, {{Drone, 0, 3}, {Mine, 0, 4}, {Asteroid, 2, 3}}},
     {CardAsteroidCrusher, {{Asteroid, -1, 3}, {Asteroid, 0, 3}, {Asteroid, 1, 3}, {Gold, 0, 5}}},
     {CardPulseLaser, {{Drone, 0, 6}, {Asteroid, -1, 4}, {Asteroid, 2, 2}}},
-    {CardGatlingGun, {{Drone, -2, 5}, {Mine, -1, 4}, {Drone, 0, 5}, {Drone, 0, 6}, {Drone, 2, 4}}, {}, {CardLeft2, CardRight3, CardRight1}},
+    {CardGatlingGun,
+     {{Drone, -2, 5}, {Mine, -1, 4}, {Drone, 0, 5}, {Drone, 0, 6}, {Drone, 2, 4}},
+     {},
+     {CardLeft2, CardRight3, CardRight1}},
     {CardShotgunSmall, {{Drone, -2, 2}, {Drone, 0, 2}, {Drone, 2, 2}, {Asteroid, 1, 5}}},
     {CardShotgunMedium, {{Drone, -3, 3}, {Mine, 0, 4}, {Drone, 3, 3}, {Asteroid, -1, 6}}},
     {CardAreaBombSmall, {{Drone, 0, 4}, {Drone, -1, 4}, {Mine, 1, 5}, {Drone, 1, 3}}},
@@ -62,15 +67,35 @@ const std::vector<CardClip> CardClips = {
     {CardElectrolisisPulse, Around(Drone), {CardUp2}},
     {CardGuidedMissile, {{Drone, 1, 4}, {Asteroid, -1, 3}}, {}, {}, 3.5f},
     {CardGrenadeSmall, {{Asteroid, 0, 1}, Patrol(-2, 3, 4), {Drone, 1, 4}}, {}, {}, 3.5f},
-    {CardGrenadeMedium, {{Asteroid, 0, 1}, Patrol(2, 3, -4), {Drone, 2, 5}, {Mine, -2, 4}, {Drone, -1, 5}}, {}, {}, 3.5f},
+    {CardGrenadeMedium,
+     {{Asteroid, 0, 1}, Patrol(2, 3, -4), {Drone, 2, 5}, {Mine, -2, 4}, {Drone, -1, 5}},
+     {},
+     {},
+     3.5f},
     {CardGoldMagnetSmall, Around(Gold), {CardUp2}},
-    {CardGoldMagnetMedium, {{Gold, -3, 2}, {Gold, -2, 4}, {Gold, 0, 5}, {Gold, 2, 4}, {Gold, 3, 2}, {Gold, 2, 0}, {Gold, -2, 0}}, {CardUp2}},
+    {CardGoldMagnetMedium,
+     {{Gold, -3, 2}, {Gold, -2, 4}, {Gold, 0, 5}, {Gold, 2, 4}, {Gold, 3, 2}, {Gold, 2, 0}, {Gold, -2, 0}},
+     {CardUp2}},
     {CardAsteroidMiner, {{Asteroid, 0, 3}, {Asteroid, -2, 4}, {Asteroid, 2, 5}}},
     {CardShieldSmall, {Gunship(0, 6, 1.2f), {Asteroid, 2, 3}}},
     {CardShieldMedium, {{Mine, 0, 2}, {Mine, 1, 3}, {Gold, 2, 4}}, {}, {CardUp2, CardDiagonalRight2}},
-    {CardShieldBig, {{Asteroid, 0, 2}, {Asteroid, 0, 4}, {Mine, -2, 4}, {Asteroid, 2, 3}}, {}, {CardUp2, CardUp2, CardLeft2}},
-    {CardChainEffectBomb, {{Drone, 0, 2}, {Drone, 1, 3}, {Mine, -1, 3}, {Drone, 2, 4}, {Drone, -2, 4}, {Mine, 1, 5}, {Drone, -1, 5}, {Drone, 0, 6}}},
-    {CardGoldMultiplier, {{Gold, 0, 2}, {Gold, 1, 3}, {Gold, 2, 4}, {Gold, 0, 4}}, {}, {CardUp2, CardDiagonalRight2, CardLeft2}},
+    {CardShieldBig,
+     {{Asteroid, 0, 2}, {Asteroid, 0, 4}, {Mine, -2, 4}, {Asteroid, 2, 3}},
+     {},
+     {CardUp2, CardUp2, CardLeft2}},
+    {CardChainEffectBomb,
+     {{Drone, 0, 2},
+      {Drone, 1, 3},
+      {Mine, -1, 3},
+      {Drone, 2, 4},
+      {Drone, -2, 4},
+      {Mine, 1, 5},
+      {Drone, -1, 5},
+      {Drone, 0, 6}}},
+    {CardGoldMultiplier,
+     {{Gold, 0, 2}, {Gold, 1, 3}, {Gold, 2, 4}, {Gold, 0, 4}},
+     {},
+     {CardUp2, CardDiagonalRight2, CardLeft2}},
     {CardKamikaze, Around(Drone), {CardUp2}},
 };
 
@@ -149,12 +174,14 @@ void RecordCard(const CardClip& clip, const std::filesystem::path& file) {
 // A whole combo, tapped together on the pad and flown.
 void RecordRewarded(const std::filesystem::path& file) {
   Sandbox sandbox(Window(720, 1280));
-  action::StageRecord stage = driver::SmallStage(
-      {{Gold, 0, 1},  {Gold, 0, 2},   {Drone, 0, 3},  {Gold, 1, 4},      {Drone, 2, 5},    {Diamond, 2, 7},
-       {Gold, 1, 9},  {Drone, 0, 10}, {Mine, -2, 11}, {Drone, 1, 12},    {Drone, -1, 12},  {Mine, 2, 11},
-       {Drone, -2, 9}, Gunship(-3, 7, 1), Patrol(-3, 14, 6), {Asteroid, -2, 2}, {Asteroid, 3, 2}, {Asteroid, 0, 7},
-       {Asteroid, 4, 8}, {Gold, -1, 16}, {Gold, 0, 17}, {LootBox, 1, 18}, {Asteroid, -3, 17}, {AimingLaserTower, 3, 20}},
-      40);
+  action::StageRecord stage =
+      driver::SmallStage({{Gold, 0, 1},     {Gold, 0, 2},      {Drone, 0, 3},      {Gold, 1, 4},
+                          {Drone, 2, 5},    {Diamond, 2, 7},   {Gold, 1, 9},       {Drone, 0, 10},
+                          {Mine, -2, 11},   {Drone, 1, 12},    {Drone, -1, 12},    {Mine, 2, 11},
+                          {Drone, -2, 9},   Gunship(-3, 7, 1), Patrol(-3, 14, 6),  {Asteroid, -2, 2},
+                          {Asteroid, 3, 2}, {Asteroid, 0, 7},  {Asteroid, 4, 8},   {Gold, -1, 16},
+                          {Gold, 0, 17},    {LootBox, 1, 18},  {Asteroid, -3, 17}, {AimingLaserTower, 3, 20}},
+                         40);
   stage.Sky = 8;
   sandbox.Fly(stage);
   core::CurrentShip().ShipDeck.FullDeck = {

@@ -1,0 +1,207 @@
+// The ship's own life, the stage around it from start to end, and the cameras.
+#include "action/camera/free_look_script.h"
+#include "action/pad/canvas_cards_controller.h"
+#include "action/pad/card_canvas_view.h"
+#include "action/ship/ship_hulls_controller.h"
+#include "action/stage/stage_controller.h"
+#include "action/stage/stage_geometry.h"
+#include "core/clock/time_controller.h"
+#include "core/flow/scene_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/screen.h"
+#include "support/run_test.h"
+
+namespace tests {
+namespace {
+
+using enum action::MarkerKind;
+using enum core::CardType;
+using core::Constants;
+using driver::SmallStage;
+using engine::Vec3;
+
+class FlightTest : public RunTest {
+ protected:
+  static action::StageController& Stage() { return *core::Hub().StageController(); }
+  static float WallZ() { return engine::FindWithTag(Constants::TAG_DEATHWALL_COLLIDER)->Position().z; }
+
+  static action::StageRecord OfKind(action::StageKind kind, action::StageRecord stage) {
+    stage.Kind = kind;
+    return stage;
+  }
+
+  // Real seconds until the condition holds.
+  double SecondsUntil(const std::function<bool()>& condition) {
+    const double start = Game.Clock().Seconds();
+    Game.WaitFor("the condition", condition, 20);
+    return Game.Clock().Seconds() - start;
+  }
+
+  void Revive() {
+    Game.Until("outOfShips");
+    core::Scenes().UnloadOutOfShips([] { Ship().RevivePlayer(); });
+    Game.WaitFor(
+        "the revive", [] { return !Ship().PlayerDead; }, 5);
+  }
+};
+
+TEST_F(FlightTest, AComboTakesItsTimeEndsOnItsCellAndBringsBulletTime) {
+  Sandbox.Fly(SmallStage({}));
+  Sandbox.Play({CardUp2, CardSimpleLaser, CardDiagonalLeft3});
+  EXPECT_EQ(Ship().ComboMultiplier(), 3);
+  EXPECT_NEAR(SecondsUntil([] { return !Ship().PlayerIsTweening(); }), 0.85, 0.02);
+
+  EXPECT_EQ(Ship().CurrentPlayerPosition(), Vec3(-3, 0, 5));
+  EXPECT_EQ(Ship().ComboMultiplier(), 1);
+  EXPECT_EQ(core::Status().CurrentActionLoopActions, 1);
+  EXPECT_TRUE(core::GameClock().BulletTimeEnabled());
+}
+
+TEST_F(FlightTest, ShieldAndGoldMultiplierCountRealSecondsAndTheShieldHoldsWhileItBlinks) {
+  Sandbox.Fly(SmallStage({}));
+  Sandbox.Play({CardShieldSmall, CardGoldMultiplier});
+  Game.Frame();
+  EXPECT_NEAR(SecondsUntil([] { return !Ship().shieldObject->IsActive(); }), 1.2, 0.04);
+  EXPECT_NEAR(SecondsUntil([] { return !Ship().ShieldEnabled; }), 1.8, 0.04);
+  EXPECT_NEAR(SecondsUntil([] { return Ship().SpecialGoldMultiplier() == 0; }), 7.25, 0.04);
+}
+
+TEST_F(FlightTest, AHarvesterEarnsExperienceWithGoldAndTreasureIsCounted) {
+  Fly(SmallStage({{Gold, 0, 1}, {Diamond, 0, 2}, {LootBox, 0, 3}}), core::ShipType::ShipTypeHarvester);
+  Game.Wait(1);
+  Play({CardUp2, CardUp1});
+  EXPECT_EQ(Xp(), 20);
+  EXPECT_EQ(core::Status().CurrentActionLoopDiamondAmount(), 1);
+  EXPECT_EQ(core::Status().CurrentActionLoopLootBoxAmount(), 1);
+}
+
+TEST_F(FlightTest, TreasureOfEarlierAttemptsNeverAppears) {
+  auto status = std::make_shared<core::MissionStatusModel>(101);
+  status->DiamondsCollected = 2;
+  status->LootBoxesCollected = 5;
+  core::Record().SetMissionStatus(status);
+  Fly({{Diamond, 1, 1}, {Diamond, 2, 1}, {Diamond, 3, 1}, {LootBox, 1, 2}});
+  Game.Wait(1);
+  EXPECT_EQ(Count(Constants::TAG_DIAMOND_ITEM_TYPE), 1);
+  EXPECT_EQ(Count(Constants::TAG_LOOTBOX_ITEM_TYPE), 0);
+}
+
+TEST_F(FlightTest, AScrambleShowsAboutOneDiamondInTwoRuns) {
+  int diamonds = 0;
+  for (int run = 0; run < 60; ++run) {
+    Fly(OfKind(action::StageKind::Scramble, SmallStage({{Diamond, 1, 1}, {Diamond, 2, 1}, {Diamond, 3, 1}})));
+    Game.Wait(0.3);
+    diamonds += Count(Constants::TAG_DIAMOND_ITEM_TYPE);
+  }
+  EXPECT_NEAR(diamonds, 34, 15);
+}
+
+TEST_F(FlightTest, TheOfferOpensFourSecondsAfterAHitAndAStoryReviveFindsTheStartAwake) {
+  action::StageRecord stage = SmallStage({{.Kind = ShipWarStatic, .X = 2, .Z = 5, .IntervalBetweenShots = 2}}, 6);
+  stage.Chunks.insert(stage.Chunks.begin() + 1, {"long", 40, false, {{Asteroid, 0, 23}}});
+  Fly(stage);
+  Play({CardUp5, CardUp5, CardUp5, CardUp5, CardUp5, CardUp5});
+  ASSERT_TRUE(Ship().PlayerDead);
+  EXPECT_NEAR(SecondsUntil([this] { return Game.HasScene("outOfShips"); }), 4, 0.05);
+  EXPECT_EQ(engine::Time::Scale(), 0);
+  EXPECT_EQ(Count("foe") + Count(Constants::TAG_FOE_PROJECTILE), 0) << "the first chunk sleeps";
+
+  Revive();
+  EXPECT_EQ(Ship().CurrentPlayerPosition(), Vec3(0));
+  EXPECT_TRUE(Ship().ShieldEnabled && Ship().PlayerVisible);
+  Game.WaitFor(
+      "the gunship's next shot", [] { return Count(Constants::TAG_FOE_PROJECTILE) > 0; }, 2);
+  Play({CardDown1});
+  EXPECT_TRUE(Ship().PlayerDead) << "and it can be lost again";
+}
+
+TEST_F(FlightTest, TheWallSweepsUpWithoutScoreAndFallsBackForAReviveAtTheLastSpawnPoint) {
+  Fly(OfKind(
+      action::StageKind::Arcade,
+      SmallStage(
+          {{SpawnPoint, 0, 2}, {SpawnPoint, 0, 4}, {SpawnPoint, 0, 8}, {Mine, 3, 1}, {Gold, 3, 2}, {Asteroid, 3, 3}})));
+  EXPECT_NEAR(WallZ(), -6.7, 0.1);
+  Play({CardUp5, CardLeft1});
+  EXPECT_FALSE(Ship().WallAlert->IsActive());
+  Game.WaitFor("the alert", [] { return Ship().WallAlert->IsActive(); });
+  EXPECT_NEAR(WallZ(), 0, 0.05);
+
+  Ship().ShieldSeconds(60);
+  EXPECT_NEAR(SecondsUntil([] { return Ship().PlayerDead; }), 4.5 / (0.8 + 0.7 * 5 / 220), 0.08);
+  EXPECT_EQ(Count("foe") + Count(Constants::TAG_ITEM_COLLIDER) + Count(Constants::TAG_OBSTACLE_COLLIDER), 0);
+  EXPECT_EQ(Xp() + GoldCollected(), 0);
+
+  Revive();
+  EXPECT_EQ(Ship().CurrentPlayerPosition(), Vec3(0, 0, 4));
+  Game.Wait(1.2);
+  EXPECT_NEAR(WallZ(), -2.2, 0.1);
+}
+
+TEST_F(FlightTest, TheTransportTakesTheShipFromTheFinishLineToTheResult) {
+  Fly(SmallStage({{Gold, 0, 1}}, 4));
+  Sandbox.Play({DisposableCardGatlingGun, CardUp5, CardUp5});
+  Game.WaitFor(
+      "the end", [] { return Stage().playerReachedStageEnd; }, 1);
+  Game.Wait(0.1);
+  EXPECT_LT(Ship().CurrentPlayerPosition().z, 5);
+  EXPECT_EQ(Count(Constants::TAG_PLAYER_PROJECTILE), 0);
+
+  Ship().PlayerDamageReceived();
+  EXPECT_FALSE(Ship().PlayerDead) << "a finished stage cannot be lost";
+  Game.WaitFor(
+      "the boarding", [] { return !Ship().PlayerVisible; }, 5);
+  Game.Until("MissionEnd");
+}
+
+TEST_F(FlightTest, AGateDealsTheDeckAnew) {
+  Fly({{DeckReload, 0, 3}});
+  for (const int cardsLeft : {4, 5}) {
+    Game.Tap("verticalUpDeck");
+    Game.Tap("StartComboActions");
+    Game.Wait(1);
+    EXPECT_EQ(action::CardCanvas().CardsContainer(core::CardDeckPadType::verticalUpDeck).Object().ChildCount(),
+              cardsLeft);
+  }
+}
+
+TEST_F(FlightTest, OnEveryScreenTheShipSitsAboveThePadWithTheWholeLaneAndTwelveCellsInView) {
+  Fly(Markers{});
+  for (const engine::Vec2& window : {engine::Vec2(540, 960), {540, 1040}, {540, 1170}, {768, 1024}}) {
+    engine::Screen::SetWindowSize(window);
+    Game.Wait(2);
+    const auto seen = [](Vec3 point) { return Ship().PlayerCamera->WorldToCanvas(point); };
+    EXPECT_NEAR(seen({}).y, engine::Screen::Size().y - action::PadHeight - 100, 30) << window.y;
+    EXPECT_GT(seen({-action::SideBoundaryX, 0, 0}).x, 0) << window.y;
+    EXPECT_GT(seen({0, 0, 12}).y, 130) << window.y;
+  }
+}
+
+TEST_F(FlightTest, DraggingTheWorldLooksAroundUntilItIsReleased) {
+  Fly(Markers{});
+  const auto eye = [] { return Ship().PlayerCamera->Object().Position(); };
+  const Vec3 standby = eye();
+  Game.Press({100, 350});
+  Game.Move({370, 350});
+  Game.Wait(1);
+  EXPECT_TRUE(action::FreeLookScript::Dragging);
+  EXPECT_NEAR(glm::distance(eye(), Vec3(-7, 8, 0)), 0, 0.1);
+
+  Game.Release();
+  Game.Wait(2.1);
+  EXPECT_NEAR(glm::distance(eye(), standby), 0, 0.1);
+  Game.Press({100, 350});
+  Game.Wait(1);
+  EXPECT_NEAR(glm::distance(eye(), Vec3(0, 8, -7)), 0, 0.1);
+}
+
+TEST_F(FlightTest, EveryShipHasItsHullAndAnUnknownIdHasNone) {
+  const auto& hulls = *core::Hub().ShipHullsController;
+  for (const auto& [type, options] : Constants::DEFAULT_SHIP_OPTIONS) {
+    const auto& hull = engine::Instantiate(hulls.GetShipHull(options.SelectedShipHullId));
+    EXPECT_EQ(hull.Get<action::ShipHullScript>()->ShipType, type);
+  }
+  EXPECT_FALSE(hulls.GetShipHull(7));
+}
+
+}  // namespace
+}  // namespace tests
