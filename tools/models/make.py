@@ -9,6 +9,7 @@ from pathlib import Path
 
 import enemies
 import hangar
+import intro
 import palette
 import pilots
 import props
@@ -17,7 +18,7 @@ import shots
 import stage
 
 OUTPUT = Path(__file__).resolve().parents[2] / "assets" / "models"
-CATALOGUES = (ships, enemies, stage, shots, pilots, props, hangar)
+CATALOGUES = (ships, enemies, stage, shots, pilots, props, hangar, intro)
 TABLE_HEADING = "## Sizes\n"
 
 # Most triangles allowed, by the start of a model's name.
