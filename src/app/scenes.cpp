@@ -15,13 +15,16 @@
 #include "economy/store/store_script.h"
 #include "frontend/helpers/canvas_tutorial_first_time_script.h"
 #include "frontend/home/new_home_controller.h"
+#include "frontend/intro/intro_animation_script.h"
 #include "frontend/intro/intro_script.h"
+#include "frontend/intro/update_script.h"
 #include "frontend/intro/welcome_first_time.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/results/chapter_completed_script.h"
 #include "frontend/results/instant_action_end_script.h"
 #include "frontend/results/mission_end_script.h"
 #include "frontend/results/new_ship_animation_script.h"
+#include "frontend/settings/settings_script.h"
 #include "frontend/ships/buy_ships_controller.h"
 #include "frontend/ships/card_upgraded_script.h"
 #include "frontend/ships/manage_ship_controller.h"
@@ -33,6 +36,7 @@
 #include "online/arcade/arcade_end_controller.h"
 #include "online/standings/challenge_awards_script.h"
 #include "online/standings/yesterday_standings_script.h"
+#include "online/consent/gdpr_script.h"
 
 namespace app {
 namespace {
@@ -50,9 +54,13 @@ void BuildFirstScene(engine::Scene& scene) {
 constexpr Entry Entries[] = {
     // First steps
     {FirstScene, BuildFirstScene},
+    {"GDPR", online::BuildGdpr},
+    {"IntroAnimation", frontend::BuildIntroAnimation},
+    {"updateAvailable", frontend::BuildUpdateAvailable},
     {"WelcomeFirstTime", frontend::BuildWelcomeFirstTime},
     // Home and settings
     {"NewHome", frontend::BuildNewHome},
+    {"Configuration", frontend::BuildSettings},
     {"CanvasTutorialFirstTime", frontend::BuildCanvasTutorialFirstTime},
     // Story and results
     {"MissionSelection", frontend::BuildMissionSelection},

@@ -73,6 +73,14 @@ Key& IconButton(GameObject& parent, Placement place, Picture glyph, Handler hand
   return key;
 }
 
+Key& TileButton(GameObject& parent, Placement place, Picture icon, Handler handler) {
+  Key& key = AddWidget<Key>(parent, place, Plain, std::move(handler));
+  key.Layout = Column(0, {8, 8, 8, 6}, Align::Center);
+  key.AddIcon(std::move(icon), 60);
+  key.Label = AddWidget<Text>(key, Item(0, 28), Caption().In(Ink), "");
+  return key;
+}
+
 Key& BackButton(GameObject& screen, Handler handler) {
   return IconButton(screen, At(anchor::TopLeft, {Margin, Margin}, {84, 80}), "glyphs/back", std::move(handler));
 }

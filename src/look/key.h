@@ -54,6 +54,9 @@ Key& Button(engine::GameObject& parent, engine::Placement place, KeyStyle style,
 Key& IconButton(engine::GameObject& parent, engine::Placement place, engine::Picture glyph, engine::Handler handler,
                 KeyStyle style = Plain);
 
+// A plain key with a picture over a small label.
+Key& TileButton(engine::GameObject& parent, engine::Placement place, engine::Picture icon, engine::Handler handler);
+
 // In the screen's top left corner, and over the top right corner of a card.
 Key& BackButton(engine::GameObject& screen, engine::Handler handler);
 Key& CloseButton(engine::GameObject& card, engine::Handler handler);

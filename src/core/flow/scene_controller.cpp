@@ -15,6 +15,7 @@
 #include "frontend/story/mission_selection_script.h"
 #include "look/sky.h"
 #include "online/accounts/arcade_edit_username.h"
+#include "online/consent/gdpr_script.h"
 
 namespace core {
 namespace {
@@ -146,9 +147,8 @@ void SceneController::LoadOutOfEnergy(Done callback) {
        WithScript<economy::OutOfEnergyScript>([callback](auto& offer) { offer.Callback = callback; }));
 }
 
-void SceneController::LoadGDPRConsent([[maybe_unused]] Done callback) {
-  // WIRE(GdprScript): WithScript<online::GdprScript>([=](auto& consent) { consent.Callback = callback; })
-  Load(Overlay::GDPRConsent);
+void SceneController::LoadGDPRConsent(Done callback) {
+  Load(Overlay::GDPRConsent, WithScript<online::GdprScript>([=](auto& consent) { consent.Callback = callback; }));
 }
 
 }  // namespace core

@@ -69,8 +69,6 @@ Tween Hops(GameObject& figure, int count) {
 
 }  // namespace
 
-Picture PilotPortrait(core::ShipType type) { return "pilots/" + CastOf(type).Pilot; }
-
 GameObject& AddFlyingShip(GameObject& parent, core::ShipType type) {
   const Cast& cast = CastOf(type);
   GameObject& ship = AddModel(parent, cast.Ship);
@@ -85,6 +83,8 @@ GameObject& AddIdlePilot(GameObject& parent, core::ShipType type, Vec3 spot, flo
   pilot.SetScale(scale);
   pilot.AddChild("Shadow", Up * 0.03f).Add<Sprite>("fx/disc", Vec2(0.85f), look::Ink.Faded(0.4f), Facing::Up);
   Model& figure = AddModel(pilot, "pilot_" + cast.Pilot);
+  // A full outline would close the eyes.
+  figure.Ink = 0.55f;
   figure.Play(ScaleTo(figure, Vec3(0.98f, 1.04f, 0.98f), cast.BreathSeconds, Ease::InOutSine).Yoyo());
   Tween fidget;
   for (const float heading : {28.f, -28.f, 0.f}) {

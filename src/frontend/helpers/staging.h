@@ -4,13 +4,9 @@
 #pragma once
 
 #include "core/progress/progress_enums.h"
-#include "engine/render/picture.h"
 #include "engine/scene/game_object.h"
 
 namespace frontend {
-
-// The pilot who flies that type of ship.
-engine::Picture PilotPortrait(core::ShipType type);
 
 // With burning engines.
 engine::GameObject& AddFlyingShip(engine::GameObject& parent, core::ShipType type);

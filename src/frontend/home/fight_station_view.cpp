@@ -2,8 +2,8 @@
 
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
-#include "frontend/helpers/staging.h"
 #include "frontend/home/new_home_controller.h"
+#include "frontend/ships/ship_views.h"
 #include "frontend/story/chapter_controller.h"
 #include "look/kit.h"
 
@@ -17,11 +17,7 @@ constexpr float SideKeyWidth = 124;
 constexpr float ModeKeyHeight = 156;
 
 look::Key& AddSideKey(GameObject& column, Picture icon, Handler handler) {
-  auto& key = AddWidget<look::Key>(column, Item(SideKeyWidth, 116), look::Plain, std::move(handler));
-  key.Layout = Column(0, {8, 8, 8, 6}, Align::Center);
-  key.AddIcon(std::move(icon), 60);
-  key.Label = look::Label(key, Item(0, 28), look::Caption().In(look::Ink));
-  return key;
+  return look::TileButton(column, Item(SideKeyWidth, 116), std::move(icon), std::move(handler));
 }
 
 GameObject& AddDot(GameObject& key) {
@@ -50,7 +46,7 @@ void AddSideKeys(GameObject& page, NewHomeController& home) {
 void AddStoryCard(GameObject& column, NewHomeController& home) {
   auto& card = look::Panel(column, Item(0, 196), look::Card(), Row(18, {18, 16, 20, 16}));
   card.Object().Add<look::Entrance>(0.15f);
-  look::Icon(card, Item(148, 148), PilotPortrait(core::CurrentShip().Type));
+  look::Icon(card, Item(148, 148), LookOf(core::CurrentShip().Type).Pilot);
 
   auto& lines = Group(card, Grow(), Column(8, {}, Align::Center));
   auto& top = Group(lines, Item(), Row(12));
@@ -89,7 +85,7 @@ Text& AddModeLine(GameObject& parent, Placement place, Color color = look::Paper
 }
 
 Shape& AddEmblem(GameObject& key, Color color, Picture glyph, Color tint) {
-  auto& emblem = look::Panel(key, At(anchor::TopRight, {4, -6}, {54, 54}), look::Pill(color));
+  auto& emblem = look::Panel(key, At(anchor::TopRight, {-14, 14}, {54, 54}), look::Pill(color));
   look::Icon(emblem, Fill(13), std::move(glyph), tint);
   return emblem;
 }
@@ -110,7 +106,7 @@ void AddArcadePanel(GameObject& row, NewHomeController& home) {
   home.ArcadeScoreText = look::Label(standing, Item(), look::Caption().In(look::Gold));
   home.ArcadeNameText = AddModeLine(standing, Grow());
 
-  const auto countdown = look::Tag(key, At(anchor::Bottom, {0, 40}, {Fit, Fit}), look::Plain);
+  const auto countdown = look::Tag(key, At(anchor::Bottom, {0, 22}, {Fit, Fit}), look::Plain);
   home.ArcadeCountdownBG = countdown.Pill;
   home.ArcadeCountdownText = countdown.Text;
 }

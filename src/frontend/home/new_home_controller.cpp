@@ -12,6 +12,7 @@
 #include "engine/scene/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/ships/buy_more_item_script.h"
 #include "frontend/story/chapter_controller.h"
 #include "online/analytics/analytics_controller.h"
 #include "online/video/monetization_controller.h"
@@ -25,6 +26,7 @@ using core::Tr;
 using online::AnalyticsController;
 
 constexpr float LockedArcadeAlpha = 0.65f;
+constexpr float ShipItemHeight = 480;
 
 }  // namespace
 
@@ -109,8 +111,10 @@ void NewHomeController::SetupShipList() {
   engine::GameObject& list = *SelectShipScrollContent;
   while (list.ChildCount() > 2) engine::Destroy(*list.Children()[1]);
   engine::GameObject& end = *list.Children().back();
-  // WIRE(ShipItemScript): for each index of Record().AllShips, add an item to `list` and SetupNewHome(index, *this)
-  // WIRE(BuyMoreItemScript): add one item to `list` and ConfigNewHome()
+  for (int index = 0; index < std::ssize(Record().AllShips); ++index) {
+    AddShipItem(list, engine::Item(0, ShipItemHeight)).SetupNewHome(index);
+  }
+  AddBuyMoreItem(list, engine::Item(0, ShipItemHeight)).ConfigNewHome();
   end.SetAsLastSibling();
 
   const int upgradable = core::CardsController::GetAllShipsUpgradableCards();

@@ -1,10 +1,10 @@
 #include "core/audio/music_controller.h"
 #include "economy/boxes/warehouse_controller.h"
+#include "economy/store/header_script.h"
 #include "engine/render/camera.h"
 #include "engine/scene/animator.h"
 #include "frontend/helpers/aspect_ratio_script.h"
 #include "frontend/helpers/swipe_detector.h"
-#include "frontend/helpers/wallet_view.h"
 #include "frontend/home/fight_station_view.h"
 #include "frontend/home/new_home_controller.h"
 #include "frontend/home/ship_interior_script.h"
@@ -56,7 +56,7 @@ VirtualCamera& AddViewpoint(Scene& scene, const Viewpoint& viewpoint) {
 void AddTopBar(GameObject& body, Home& home) {
   look::Panel(body, TopBand(-Bleed, Bleed + TopBarHeight, -Bleed), {look::Night, 0, look::Outline, look::Ink});
   auto& bar = Group(body, TopBand(0, TopBarHeight, look::Margin), Row(12));
-  AddWallet(bar);
+  economy::AddHeader(bar, Grow(1, 62));
   home.StoreButtonText = look::Button(bar, Item(132, 72), look::Golden, HANDLER(home, OpenStore)).Label;
   home.SettingsButtonText = look::Button(bar, Item(132, 72), look::Plain, HANDLER(home, SettingsAction)).Label;
   for (const auto& label : {home.StoreButtonText, home.SettingsButtonText}) label->Style = label->Style.OneLine();

@@ -59,7 +59,8 @@ void BuildIntroAnimation(Scene& scene) {
   auto& caption = look::Panel(body, BottomBand(64, 190, 32));
   for (auto& subtitle : intro.SubtitleTexts) subtitle = look::Label(caption, Fill({32, 16}), look::Subheading());
 
-  const auto confirmation = look::Tag(body, At(anchor::TopRight, {-look::Margin, look::Margin}, {Fit, 56}), look::Plain);
+  const auto confirmation =
+      look::Tag(body, At(anchor::TopRight, {-look::Margin, look::Margin}, {Fit, 56}), look::Plain);
   confirmation.Pill.Object().Add<look::Entrance>();
   intro.ConfirmationObject = confirmation.Pill;
   intro.ConfirmationText = confirmation.Text;

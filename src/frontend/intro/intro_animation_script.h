@@ -1,4 +1,5 @@
-// Tells the story in eleven subtitled shots, and keeps the screen awake meanwhile. Its end, or a second tap, leads home.
+// Tells the story in eleven subtitled shots, and keeps the screen awake meanwhile. Its end, or a second tap, leads
+// home.
 #pragma once
 
 #include <array>

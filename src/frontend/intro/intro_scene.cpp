@@ -12,7 +12,9 @@ void BuildIntro(Scene& scene) {
   screen.Sky.PlanetSize = 560;
 
   look::Rays(screen.Body, Centered({1100, 1100}, {0, -250}));
-  look::Icon(screen.Body, Centered({620, 407}, {0, -250}), "logo").Object().Add<look::Entrance>();
+  GameObject& logo = look::Icon(screen.Body, Centered({620, 407}, {0, -250}), "logo");
+  logo.Add<look::Entrance>();
+  intro.Logo = logo.Add<IntroLogoImageScript>();
   auto& fighter = look::Showcase(screen.Body, Centered({520, 520}, {0, 230}), "ship_fighter");
   fighter.Spin = 35;
   fighter.Object().Add<look::Bobbing>();

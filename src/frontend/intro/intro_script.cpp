@@ -4,7 +4,7 @@
 #include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
-#include "platform/storage/preference_store.h"
+#include "online/consent/gdpr_script.h"
 
 namespace frontend {
 namespace {
@@ -15,14 +15,15 @@ constexpr float LogoSeconds = 3;
 
 void IntroScript::Start() {
   core::Transitions().NewTransitionOutDefault();
-  _gdprConsent = platform::Preferences().GetInt("GDPRConsent") != 0;
+  _gdprConsent = online::GdprScript::HasConsent();
   if (!_gdprConsent) return AskForConsent();
   Invoke(LogoSeconds, [this] { FadeOut(); });
 }
 
 void IntroScript::AskForConsent() {
-  // WIRE(GdprScript): set the device's locale, then LoadGDPRConsent with a callback that leaves for the intro
-  // animation.
+  core::I18nManager::Instance().SetLocale(core::Progress::GetSystemLanguage());
+  core::Scenes().LoadGDPRConsent(
+      [] { core::Transitions().NewTransitionIn([] { core::Scenes().LoadIntroAnimation(); }); });
 }
 
 void IntroScript::TapToSkipAction() {
@@ -32,8 +33,7 @@ void IntroScript::TapToSkipAction() {
 }
 
 void IntroScript::FadeOut() {
-  if (std::exchange(_exiting, true)) return;
-  core::Transitions().NewTransitionIn([] { core::Scenes().LoadHome(); });
+  if (!std::exchange(_exiting, true)) Logo->FadeOut();
 }
 
 }  // namespace frontend

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "frontend/intro/intro_logo_image_script.h"
 
 namespace frontend {
 
 class IntroScript : public engine::Component {
  public:
   void TapToSkipAction();
+
+  engine::Ref<IntroLogoImageScript> Logo;
 
  private:
   void Start() override;

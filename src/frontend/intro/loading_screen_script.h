@@ -24,7 +24,7 @@ class LoadingScreenScript : public engine::Component {
   bool _loadingCompleted = false;
 };
 
-// Fills `parent`, and blocks what is under it.
-LoadingScreenScript& AddLoadingScreen(engine::GameObject& parent);
+// The template. It fills its parent and blocks what is under it.
+void BuildLoadingScreen(engine::GameObject& object);
 
 }  // namespace frontend

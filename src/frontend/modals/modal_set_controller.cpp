@@ -10,6 +10,7 @@
 #include "economy/raffles/raffle_loot_box_script.h"
 #include "economy/raffles/raised_level_content.h"
 #include "engine/ui/canvas.h"
+#include "frontend/intro/loading_screen_script.h"
 #include "frontend/modals/confirm_script.h"
 #include "frontend/modals/modal_script.h"
 #include "online/backend/arcade_records.h"
@@ -167,12 +168,10 @@ void ModalSetController::ShowConfirm(const std::string& title, const std::string
   });
 }
 
-void ModalSetController::ShowLoadingScreen() {
-  // WIRE(LoadingScreenScript): _currentLoadingScreen = ShowOnTop(BuildLoadingScreen);
-}
+void ModalSetController::ShowLoadingScreen() { _currentLoadingScreen = ShowOnTop(BuildLoadingScreen); }
 
 void ModalSetController::CloseLoadingScreen() {
-  // WIRE(LoadingScreenScript): if (_currentLoadingScreen) _currentLoadingScreen->Get<LoadingScreenScript>()->Close();
+  if (_currentLoadingScreen) _currentLoadingScreen->Get<LoadingScreenScript>()->Close();
 }
 
 engine::GameObject& ModalSetController::ShowOnTop(const engine::Template& build) {

@@ -18,7 +18,8 @@ Shape& AddSection(GameObject& list) {
   return card;
 }
 
-SettingRow AddRow(GameObject& section, Picture glyph, Color color, Handler handler, look::KeyStyle style = look::Quiet) {
+SettingRow AddRow(GameObject& section, Picture glyph, Color color, Handler handler,
+                  look::KeyStyle style = look::Quiet) {
   auto& row = Group(section, Item(0, 72), Row(look::Gap));
   look::Icon(look::Panel(row, Item(56, 56), look::Tile(color)), Fill(11), std::move(glyph), look::Paper);
   Text& label = look::Label(row, Grow(), look::Body().Left());

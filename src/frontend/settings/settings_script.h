@@ -63,7 +63,6 @@ class SettingsScript : public engine::Component {
   void ToggleCloud(core::SaveType cloud, const char* questionKey);
   void SaveTo(core::SaveType type);
   void Ask(const std::string& question, std::function<void(bool yes)> answered);
-
 };
 
 void BuildSettings(engine::Scene& scene);
