@@ -34,9 +34,9 @@
 #include "online/accounts/arcade_edit_username.h"
 #include "online/arcade/arcade_begin_controller.h"
 #include "online/arcade/arcade_end_controller.h"
+#include "online/consent/gdpr_script.h"
 #include "online/standings/challenge_awards_script.h"
 #include "online/standings/yesterday_standings_script.h"
-#include "online/consent/gdpr_script.h"
 
 namespace app {
 namespace {

@@ -30,8 +30,6 @@ void AspectRatioScript::Update() {
     if (camera) camera->FieldOfView = tall ? onTall : normal;
   };
   using C = core::Constants;
-  fit(FindWithTag<VirtualCamera>(C::TAG_GAME_LOOP_STANDBY_CM), C::CAMERA_FOV_GAME_LOOP_STANDBY_NORMAL,
-      C::CAMERA_FOV_GAME_LOOP_STANDBY_IPHONE_X);
   fit(HomeWarehouse.Get(), C::CAMERA_FOV_HOME_WAREHOUSE_NORMAL, C::CAMERA_FOV_HOME_WAREHOUSE_IPHONE_X);
   fit(HomeHangar.Get(), C::CAMERA_FOV_HOME_HANGAR_NORMAL, C::CAMERA_FOV_HOME_HANGAR_IPHONE_X);
   fit(HomeFight.Get(), C::CAMERA_FOV_HOME_FIGHT_NORMAL, C::CAMERA_FOV_HOME_FIGHT_IPHONE_X);

@@ -1,7 +1,7 @@
 // Fits a screen to tall windows: it pulls its widget's top and bottom edges in and widens the cameras, which would
 // otherwise see too little to the sides. Put it on a widget that fills its parent. It follows a resized window.
 //
-// Besides the cameras given here it sets the run's stand-by camera, which it finds by its tag.
+// A run's camera is fitted by its own rig.
 #pragma once
 
 #include <optional>

@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 const Vec3 Workshop{-9, 0, 0};
-const Vec3 Storeroom{9, 0, 0};
 
 // Shows the ship that the player chose last, which changes while the screen is up.
 class CurrentShipView : public Component {
@@ -70,13 +69,6 @@ void AddWorkshop(GameObject& interior) {
   welding.Play(Sequence().Wait(1.7f).Call([&welding] { welding.Emit(14); }).Loop());
 }
 
-void AddStoreroom(GameObject& interior) {
-  GameObject& pile = interior.AddChild("Storeroom", Storeroom);
-  AddModel(pile, "box_big", {0, 0.8f, 0.8f}, 2.4f).Object().SetLocalRotation(Euler(0, 190, 0));
-  AddModel(pile, "box_medium", {-1.6f, 0.5f, -0.2f}, 1.8f).Object().SetLocalRotation(Euler(0, 155, 0));
-  AddModel(pile, "box_small", {1.5f, 0.42f, -0.4f}, 1.7f).Object().SetLocalRotation(Euler(0, 215, 0));
-}
-
 GameObject& AddHiddenPilot(GameObject& interior, core::ShipType type, Vec3 spot) {
   GameObject& pilot = AddIdlePilot(interior, type, spot, 1.25f);
   pilot.SetLocalRotation(Euler(0, 180 + spot.x * 11, 0));
@@ -96,7 +88,6 @@ ShipInteriorScript& AddShipInterior(Scene& scene) {
   AddModel(interior, "hangar");
   AddLaunchBay(interior);
   AddWorkshop(interior);
-  AddStoreroom(interior);
 
   using enum core::ShipType;
   interior.Pigeon = AddHiddenPilot(interior, ShipTypeFighter, {-1.95f, 0, -1.3f});
@@ -107,8 +98,11 @@ ShipInteriorScript& AddShipInterior(Scene& scene) {
 }
 
 GameObject& AddScrambleMonitor(GameObject& interior) {
-  GameObject& monitor = AddModel(interior, "tv_monitor", {2.6f, 3.1f, 2.6f}, 1.1f);
+  GameObject& monitor = AddModel(interior, "tv_monitor", {2.75f, 1.95f, 3.6f}, 1.1f);
   monitor.SetLocalRotation(Euler(0, 200, 0));
+  auto& cable = monitor.AddChild("Cable").Add<Line>(0.07f, look::Indigo);
+  cable.Local = true;
+  cable.Points = {{0, 0.45f, 0}, {0, 11, 0}};
   auto& alarm = monitor.AddChild("Alarm", {0, 0, 0.4f}).Add<Sprite>("icons/warning", Vec2(0.55f));
   alarm.Play(FieldTo(alarm, alarm.Tint, White.Faded(0.2f), 0.7f, Ease::InOutSine).Yoyo());
   return monitor;

@@ -146,7 +146,7 @@ Tween OffTheTable(const IntroSet& set) {
 Tween EyeContact(const IntroSet& set) {
   GameObject& emperor = AddThroneRoom(set);
   GameObject& joystick = AddProp(set.Stage, "joystick", {0.5f, TableTop, -0.4f});
-  return Dolly(set, {{0, 2.5f, -7}, {0, 1.8f, 0}}, {{0, 2.5f, -3.1f}, {0, 2, 0}}, 0.4f, Ease::OutBack)
+  return Dolly(set, {{0, 2.5f, -7}, {0, 1.8f, 0}}, {{0, 2.5f, -3.5f}, {0, 1.8f, 0}}, 0.4f, Ease::OutBack)
       .With(Sound("Whoosh"))
       .At(0.6f, PushOff(joystick, emperor, 1.8f));
 }
@@ -199,7 +199,7 @@ Tween Solitaire(const IntroSet& set) {
     moves.At(Tantrum, JumpTo(card, landing, 2.2f + 0.3f * (index % 3), 1, 1.8f));
     moves.At(Tantrum, RotateBy(card, {200, 300.f + 60 * index, 260}, 1.8f, Ease::Linear));
   }
-  return moves.At(Tantrum - 0.1f, JumpTo(pidge, pidge.Position(), 0.4f, 2, 0.6f)).With(Sound("Wrong"));
+  return moves.At(Tantrum - 0.1f, JumpTo(pidge, pidge.Position(), 0.4f, 2, 0.6f).With(Sound("Wrong")));
 }
 
 Tween IntoTheHole(const IntroSet& set) {
@@ -214,8 +214,7 @@ Tween IntoTheHole(const IntroSet& set) {
   return Dolly(set, {{0.4f, 2.2f, -3.8f}, {0.3f, 1.9f, 0}}, {{0.9f, 2, -2.4f}, {0.3f, 0.8f, 0}})
       .With(Progress(card, 2.5f, flutter, Ease::Linear))
       .At(2.6f, MoveLocalTo(card, hole - Up * 0.3f, 0.3f, Ease::InBack))
-      .At(2.9f, Burst(set.Stage, hole + Up * 0.1f, look::Lime))
-      .With(Sound("cardExecute"));
+      .At(2.9f, Burst(set.Stage, hole + Up * 0.1f, look::Lime).With(Sound("cardExecute")));
 }
 
 void AddLane(GameObject& stage) {
@@ -262,9 +261,8 @@ Tween FirstCombo(const IntroSet& set) {
     GameObject& enemy = AddProp(set.Stage, leg == 1 ? "enemy_war_static" : "enemy_simple_moving", stops[leg + 1], 1.2f);
     const float start = 0.4f + 1.1f * leg;
     moves.At(start, PlayCard(set, ship, stops[leg], stops[leg + 1], 190.f * (leg - 1)));
-    moves.At(start + 0.6f, Burst(set.Stage, stops[leg + 1], look::Pink))
-        .With(ScaleTo(enemy, 0.f, 0.1f))
-        .With(Sound("Explosion"));
+    moves.At(start + 0.6f,
+             Burst(set.Stage, stops[leg + 1], look::Pink).With(ScaleTo(enemy, 0.f, 0.1f)).With(Sound("Explosion")));
   }
   return moves;
 }
@@ -284,26 +282,27 @@ Tween TheResistance(const IntroSet& set) {
     GameObject& card = AddProp(set.Stage, "playing_card", {0, 2.5f, 0.6f + 0.08f * index}, 0, 0);
     const float spread = index - 1.5f;
     const float dealt = 2 + 0.12f * index;
-    moves.At(dealt, ScaleTo(card, 1.2f, 0.4f, Ease::OutBack))
-        .With(MoveLocalTo(card, card.LocalPosition() + Vec3(0.66f * spread, 0.3f - 0.12f * spread * spread, 0), 0.4f))
-        .With(RotateTo(card, Euler(0, 0, -16 * spread), 0.4f));
+    const Vec3 fanned = card.LocalPosition() + Vec3(0.66f * spread, 0.3f - 0.12f * spread * spread, 0);
+    moves.At(dealt, ScaleTo(card, 1.2f, 0.4f, Ease::OutBack)
+                        .With(MoveLocalTo(card, fanned, 0.4f))
+                        .With(RotateTo(card, Euler(0, 0, -16 * spread), 0.4f)));
   }
-  return moves.At(2, Burst(set.Stage, {0, 2.6f, 0.4f}, look::Gold)).With(Sound("Reward"));
+  return moves.At(2, Burst(set.Stage, {0, 2.6f, 0.4f}, look::Gold).With(Sound("Reward")));
 }
 
 Tween TakeOff(const IntroSet& set) {
   SetSky(set, 1, {0.2f, 0.5f}, 420);
   AddSlipstream(set.Stage);
-  Tween moves = Dolly(set, {{2.5f, 2.2f, -7}, {0, 0.2f, 0}}, {{0, 3, -8}, {0, 1.1f, 0}});
+  Tween moves = Dolly(set, {{3, 4, -5.5f}, {0, 0.2f, 0}}, {{0, 4.8f, -6.5f}, {0, 1, 0}});
   for (int index = 0; index < 4; ++index) {
     GameObject& ship = AddCruisingShip(set.Stage, Crew[index], Formation[index]);
-    moves.At(3 + 0.2f * index, MoveLocalTo(ship, Formation[index] + Vec3(0, 2, 110), 1.4f, Ease::InCubic));
+    moves.At(3 + 0.2f * index, MoveLocalTo(ship, Formation[index] + Vec3(0, -10, 110), 1.4f, Ease::InCubic));
   }
   auto& title = Group(set.Overlay, Centered({560, 370}, {0, -350}));
   look::Rays(title, Centered({900, 900}));
   look::Icon(title, Fill(), "logo");
   title.Object().SetScale(0);
-  return moves.At(1.2f, ScaleTo(title, 1.f, 0.5f, Ease::OutBack)).With(Sound("LevelUp")).At(3.2f, Sound("Boost"));
+  return moves.At(1.2f, ScaleTo(title, 1.f, 0.5f, Ease::OutBack).With(Sound("LevelUp"))).At(3.2f, Sound("Boost"));
 }
 
 }  // namespace

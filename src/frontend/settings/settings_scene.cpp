@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 Shape& AddSection(GameObject& list) {
-  auto& card = look::Panel(list, Item(), look::Card(), Column(10, {22, 18}));
+  auto& card = look::Panel(list, Item(), look::Card(), Column(6, {22, 14}));
   card.Object().Add<look::Entrance>(0.04f * list.ChildCount());
   return card;
 }
