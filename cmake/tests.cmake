@@ -3,6 +3,9 @@
 starhand_library(driver tests/driver tests/bot)
 target_include_directories(driver PUBLIC tests)
 target_link_libraries(driver PUBLIC game nlohmann_json::nlohmann_json)
+# The bot's searches would hold up every test that plays a run.
+set_source_files_properties(tests/bot/board.cpp tests/bot/forecast.cpp tests/bot/planner.cpp tests/bot/situation.cpp
+  PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 starhand_program(starhand-drive tests/driver/main.cpp driver CLI11::CLI11)
 add_executable(starhand-clips EXCLUDE_FROM_ALL tools/clips/main.cpp)
 target_link_libraries(starhand-clips PRIVATE driver)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "action/stage/stage_geometry.h"
 
@@ -97,7 +96,7 @@ void Board::PlaceThreat(const Thing& thing) {
   }
   if (!thing.IsGunship()) return;
 
-  const float angle = thing.EulerY * std::numbers::pi_v<float> / 180;
+  const float angle = thing.EulerY * Radians;
   const int travel = thing.Moves() ? thing.Travel : 0;
   const auto isAsteroid = [&](int index) { return _things[index]->Kind == MarkerKind::Asteroid; };
   for (int step = 0; step <= std::abs(travel); ++step) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <span>
 
 #include "action/stage/stage_geometry.h"
@@ -10,14 +9,10 @@
 namespace bot {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float Radians = Pi / 180;
-
 // The game's pace, as a player comes to know it.
 constexpr float MoveSeconds = 0.3f;
 constexpr float LaserCardSeconds = 0.25f;
 constexpr float LaserSpeed = 7.3f;
-constexpr float MissileStepsPerSecond = 50;
 constexpr float TowerMuzzleZ = 0.5f;
 
 constexpr float Tick = 0.02f;
@@ -46,7 +41,7 @@ class Future {
  public:
   Future(const Situation& situation, const Priorities& priorities, int firstRow, int lastRow)
       : _start(&situation), _priorities(&priorities), _cell(situation.Ship), _ship{float(_cell.X), float(_cell.Z)} {
-    for (const Shot& shot : situation.Shots) _shots.push_back({shot, shot.TurnRate > 0});
+    _shots = situation.Shots;
     for (const Thing& thing : situation.Things) {
       if (thing.Z >= firstRow && thing.Z <= lastRow) _actors.push_back({&thing, thing.NextShotIn});
     }
@@ -70,21 +65,20 @@ class Future {
       }
       _cell = _cell + card.Move;
     }
-    while (!_lost && !Finished() && (_laser || std::ranges::any_of(_shots, &Flying::Aimed))) Step(false);
+    while (!_lost && !Finished() && (_laser || std::ranges::any_of(_shots, &Shot::Aimed))) Step(false);
   }
 
   Situation Outcome() const {
     Situation after = *_start;
     after.Ship = _cell;
-    after.Shots.assign(_shots.begin(), _shots.end());
+    after.Shots = _shots;
     after.Things.clear();
     for (const Thing& thing : _start->Things) {
       const auto actor = std::ranges::find(_actors, &thing, &Actor::Is);
       if (actor != _actors.end() && actor->Gone) continue;
       Thing& later = after.Things.emplace_back(thing);
       later.MoveClock += _now;
-      later.NextShotIn -= _now;
-      later.NextShotIn -= later.IntervalBetweenShots * std::floor(later.NextShotIn / later.IntervalBetweenShots);
+      later.SetNextShot(later.NextShotIn - _now);
     }
     return after;
   }
@@ -95,9 +89,6 @@ class Future {
     float FiresAt = 0;
     bool Awake = false;
     bool Gone = false;
-  };
-  struct Flying : Shot {
-    bool Aimed = false;
   };
   struct Laser {
     Point At;
@@ -114,7 +105,7 @@ class Future {
     for (Actor& actor : _actors) {
       if (!actor.Gone) Act(actor, shipMoves);
     }
-    for (Flying& shot : _shots) Advance(shot);
+    for (Shot& shot : _shots) Advance(shot);
     std::erase_if(_shots, [](const Shot& shot) { return shot.SecondsLeft <= 0; });
   }
 
@@ -152,19 +143,13 @@ class Future {
     const Thing& thing = *actor.Is;
     actor.FiresAt += thing.IntervalBetweenShots;
 
-    Point from = PlaceOf(thing);
-    Shot shot{from.X, from.Z, Pi + thing.EulerY * Radians, thing.ShotSpeed, thing.LaserRange / thing.ShotSpeed + 0.05f};
-    if (thing.IsTower()) shot.Z += TowerMuzzleZ;
-    if (thing.Kind == MarkerKind::AimingLaserTower) shot.Heading = HeadingTo({shot.X, shot.Z}, _ship);
-    if (thing.Kind == MarkerKind::MissileTower) {
-      shot.Heading = HeadingTo(from, _ship);
-      shot.SecondsLeft = thing.MissileLife;
-      shot.TurnRate = thing.MissileTorque * Radians * MissileStepsPerSecond;
-    }
-    _shots.push_back({shot, thing.IsTower()});
+    const Point at = PlaceOf(thing);
+    const Point muzzle{at.X, at.Z + (thing.IsTower() ? TowerMuzzleZ : 0)};
+    const float aim = HeadingTo(thing.Kind == MarkerKind::MissileTower ? at : muzzle, _ship);
+    _shots.push_back(thing.ShotFrom(muzzle.X, muzzle.Z, thing.IsTower() ? aim : Pi + thing.EulerY * Radians));
   }
 
-  void Advance(Flying& shot) {
+  void Advance(Shot& shot) {
     if (shot.TurnRate > 0) {
       const float off = std::remainder(HeadingTo({shot.X, shot.Z}, _ship) - shot.Heading, 2 * Pi);
       shot.Heading += std::clamp(off, -shot.TurnRate * Tick, shot.TurnRate * Tick);
@@ -189,7 +174,7 @@ class Future {
   Cell _cell;
   Point _ship;
   std::vector<Actor> _actors;
-  std::vector<Flying> _shots;
+  std::vector<Shot> _shots;
   std::optional<Laser> _laser;
   float _now = 0;
   float _worth = 0;

@@ -19,6 +19,20 @@ float Thing::XAfter(float seconds) const {
   return X + Travel * EaseInOut(legs < 1 ? legs : 2 - legs);
 }
 
+void Thing::SetNextShot(float secondsFromNow) {
+  NextShotIn = secondsFromNow - IntervalBetweenShots * std::floor(secondsFromNow / IntervalBetweenShots);
+}
+
+Shot Thing::ShotFrom(float x, float z, float heading) const {
+  constexpr float FadeSeconds = 0.05f;
+  constexpr float SteeringStepsPerSecond = 50;
+  if (Kind == MarkerKind::MissileTower) {
+    return {x, z, heading, ShotSpeed, MissileLife, MissileTorque * Radians * SteeringStepsPerSecond, true};
+  }
+  const float seconds = LaserRange / ShotSpeed + FadeSeconds;
+  return {x, z, heading, LaserRange / seconds, seconds, 0, IsTower()};
+}
+
 Situation SituationAtStart(const action::StageRecord& stage) {
   Situation situation;
   situation.EndsAtLastRow = true;

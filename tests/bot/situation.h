@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <numbers>
 #include <vector>
 
 #include "action/stage/stage_file.h"
@@ -11,6 +11,9 @@
 namespace bot {
 
 using action::MarkerKind;
+
+inline constexpr float Pi = std::numbers::pi_v<float>;
+inline constexpr float Radians = Pi / 180;
 
 struct Cell {
   int X = 0;
@@ -31,6 +34,17 @@ struct Card {
 
 using Combo = std::vector<Card>;
 
+// An enemy's laser or missile.
+struct Shot {
+  float X = 0;
+  float Z = 0;
+  float Heading = 0;  // Radians from +z towards +x.
+  float Speed = 0;
+  float SecondsLeft = 0;
+  float TurnRate = 0;  // Radians a second towards the ship; 0 for a laser.
+  bool Aimed = false;  // A tower's, which may reach any cell.
+};
+
 // An asteroid, item or enemy. Its marker's X and Z are a cell of the whole lane; a mover's is where it sets off from.
 struct Thing : action::MarkerRecord {
   float MoveClock = 0;   // Seconds since a mover last set off.
@@ -45,16 +59,10 @@ struct Thing : action::MarkerRecord {
 
   // Where it will be across the lane in that many seconds.
   float XAfter(float seconds) const;
-};
-
-// An enemy's laser or missile.
-struct Shot {
-  float X = 0;
-  float Z = 0;
-  float Heading = 0;  // Radians from +z towards +x.
-  float Speed = 0;
-  float SecondsLeft = 0;
-  float TurnRate = 0;  // Radians a second towards the ship; 0 for a laser.
+  // From the moment of any shot of its beat, past or to come.
+  void SetNextShot(float secondsFromNow);
+  // The shot that it fires, at the start of its flight.
+  Shot ShotFrom(float x, float z, float heading) const;
 };
 
 struct Situation {

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "bot/bot.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "driver/story.h"
 
 namespace driver {
 namespace {
@@ -56,6 +58,8 @@ const std::map<std::string, void (*)(Call&)> Commands = {
     {"background", [](Call& call) { call.Game.Background(call.Seconds()); }},
     {"state", [](Call& call) { call.Answer = call.Game.State(); }},
     {"shot", [](Call& call) { call.Game.Shot(call.Rest("a file")); }},
+    {"mission", [](Call& call) { StartMission(call.Game, call.Next<int>("a mission's id")); }},
+    {"autoplay", [](Call& call) { bot::Autoplay(call.Game); }},
     {"monkey", [](Call& call) { RunMonkey(call.Game, call.Next<int>("a number of actions")); }},
 };
 
