@@ -1,9 +1,31 @@
+#include "frontend/modals/modal_set_controller.h"
+#include "platform/device/device.h"
+#include "platform/device/recording_desktop.h"
 #include "support/game_test.h"
 
 namespace tests {
 namespace {
 
-using IntroTest = GameTest;
+using core::Tr;
+using testing::Contains;
+
+class IntroTest : public GameTest {
+ protected:
+  void LaunchToConsent() {
+    Launch();
+    Game->Until("GDPR");
+    Game->Wait(0.5);
+  }
+
+  void LaunchToAnimation() {
+    LaunchToConsent();
+    Game->Tap("CheckBoxAction");
+    Game->Tap("ContinueAction");
+    Game->Until("IntroAnimation");
+  }
+
+  bool Shows(const std::string& key) { return testing::Value(Game->Texts(), Contains(Tr(key))); }
+};
 
 TEST_F(IntroTest, ShowsTheLogoForThreeSecondsThenWelcomesANewPlayer) {
   LaunchWithRecord();
@@ -11,6 +33,73 @@ TEST_F(IntroTest, ShowsTheLogoForThreeSecondsThenWelcomesANewPlayer) {
   EXPECT_THAT(Game->Scenes(), testing::ElementsAre("Intro"));
   Game->Until("WelcomeFirstTime");
   EXPECT_THAT(Game->Texts(), testing::Contains(core::Tr("WelcomeFirstTimeTitleText")));
+}
+
+TEST_F(IntroTest, TheFirstRunWaitsForConsentAndAsksAgainIfItWasWithdrawn) {
+  LaunchToConsent();
+  EXPECT_THROW(Game->Tap("ContinueAction"), driver::DriveError);
+  Game->Tap("ReadAction");
+  EXPECT_THAT(platform::Recorded().OpenedUrls, testing::ElementsAre(testing::HasSubstr("privacy")));
+  Game->Tap("CheckBoxAction");
+  Game->Tap("CheckBoxAction");
+  EXPECT_THROW(Game->Tap("ContinueAction"), driver::DriveError);
+  Game->Wait(5);
+  EXPECT_THAT(Game->Scenes(), testing::ElementsAre("Intro", "GDPR"));
+
+  LaunchToAnimation();
+  Launch();
+  Game->Until("WelcomeFirstTime");
+}
+
+TEST_F(IntroTest, TheAnimationTellsItsElevenLinesInOrderWithTheScreenAwake) {
+  LaunchToAnimation();
+  for (int line = 1; line <= 11; ++line) {
+    const std::string key = "IntroSubtitleText" + std::to_string(line);
+    Game->WaitFor(
+        key, [&] { return Shows(key); }, 6);
+    EXPECT_THAT(Game->Texts(), testing::SizeIs(1));
+  }
+  EXPECT_FALSE(platform::ScreenMaySleep());
+  Game->Until("WelcomeFirstTime");
+  EXPECT_TRUE(platform::ScreenMaySleep());
+}
+
+TEST_F(IntroTest, SkippingTheAnimationTakesTwoTaps) {
+  LaunchToAnimation();
+  Game->Tap("TapToSkipAction");
+  Game->Wait(1);
+  EXPECT_TRUE(Shows("IntroTapToSkipText"));
+  Game->Tap("TapToSkipAction");
+  Game->Wait(1);
+  EXPECT_TRUE(Game->HasScene("WelcomeFirstTime"));
+}
+
+TEST_F(IntroTest, TheLoadingScreenStaysThreeSecondsOrUntilTheWorkIsDoneAndCyclesItsHints) {
+  LaunchAtHome();
+  auto& modals = *engine::Scenes::Active().FindRoot<frontend::ModalSetController>();
+  platform::Preferences().SetInt("HintIndex", 7);
+  modals.ShowLoadingScreen();
+  Game->Wait(0.5);
+  modals.CloseLoadingScreen();
+  Game->Wait(2.4);
+  EXPECT_TRUE(Shows("LoadingScreenText8"));
+  Game->Wait(0.2);
+  EXPECT_FALSE(Shows("LoadingScreenText8"));
+
+  modals.ShowLoadingScreen();
+  Game->Wait(10);
+  EXPECT_TRUE(Shows("LoadingScreenText1"));
+  modals.CloseLoadingScreen();
+  EXPECT_FALSE(Shows("LoadingScreenText1"));
+}
+
+TEST_F(IntroTest, TheNewVersionPromptOpensTheStorePage) {
+  LaunchWithRecord();
+  core::Scenes().LoadUpdateVersion();
+  Game->Until("updateAvailable");
+  Game->Wait(0.5);
+  Game->Tap("DownloadAction");
+  EXPECT_THAT(platform::Recorded().OpenedUrls, testing::SizeIs(1));
 }
 
 }  // namespace

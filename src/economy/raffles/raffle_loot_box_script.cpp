@@ -7,7 +7,6 @@
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
 #include "economy/boxes/loot_box_collected_script.h"
-#include "engine/ui/input.h"
 
 namespace economy {
 namespace {
@@ -23,10 +22,6 @@ void RaffleLootBoxScript::Start() {
   core::Utils::TutorialObjectInitialConfig(TutTex.Get());
   if (LootBoxCollectedScript) return CollectBox();
   if (std::ranges::any_of(Record().wareHouse, &core::LootBoxModel::tutorial)) PrepareAndShowTutorial(0);
-}
-
-void RaffleLootBoxScript::Update() {
-  if (TutPointer && engine::Input::WentDown()) TutPointer->SetActive(false);
 }
 
 void RaffleLootBoxScript::CollectBox() {

@@ -19,12 +19,11 @@ class RaffleLootBoxScript : public engine::Component {
   engine::Ref<economy::LootBoxCollectedScriptFull> LootBoxCollectedScriptFull;
   engine::Ref<engine::Widget> TutTex;
   engine::Ref<engine::Text> TutorialText;
-  // At home only: once the first box is open, it points the way back to the fight until the next touch.
+  // At home only: once the first box is open, it points the way back to the fight.
   engine::Ref<engine::Widget> TutPointer;
 
  private:
   void Start() override;
-  void Update() override;
   void CollectBox();
   void PrepareAndShowTutorial(float delay);
 };

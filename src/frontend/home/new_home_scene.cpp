@@ -1,11 +1,13 @@
 #include "core/audio/music_controller.h"
 #include "economy/boxes/warehouse_controller.h"
+#include "economy/raffles/raffle_loot_box_script.h"
 #include "economy/store/header_script.h"
 #include "engine/render/camera.h"
 #include "engine/scene/animator.h"
 #include "frontend/helpers/aspect_ratio_script.h"
 #include "frontend/helpers/swipe_detector.h"
 #include "frontend/home/fight_station_view.h"
+#include "frontend/home/home_tutorial_script.h"
 #include "frontend/home/new_home_controller.h"
 #include "frontend/home/ship_interior_script.h"
 #include "frontend/modals/modal_set_controller.h"
@@ -96,6 +98,13 @@ void AddWarehouseStation(const Stations& stations, Home& home) {
   warehouse.WareHouseBadge = look::Badge(*stations[Home::Warehouse].Tab).Pill;
 }
 
+void AddHomeTutorial(GameObject& page) {
+  auto& tutorial = page.Add<HomeTutorialScript>();
+  tutorial.TutBoxOpenFightNextMissionMask = look::Panel(page, Fill({-Bleed, 0}), {look::Ink.Faded(0.6f)});
+  tutorial.TutBoxOpenFightNextMissionPointer = page.GetInChildren<economy::RaffleLootBoxScript>()->TutPointer->Object();
+  tutorial.HideAll();
+}
+
 // Switches the camera and the tabs at once, and slides the pages. Pages stay active, since they keep their badges.
 Tween ShowStation(const Stations& stations, int shown, float seconds) {
   Tween slide;
@@ -154,6 +163,7 @@ void BuildNewHome(Scene& scene) {
   AddHangarStation(*stations[Home::Hangar].Page, home);
   AddFightStation(*stations[Home::Fight].Page, home);
   AddWarehouseStation(stations, home);
+  AddHomeTutorial(*stations[Home::Warehouse].Page);
   home.Animator = AddStationAnimator(root, stations);
 }
 
