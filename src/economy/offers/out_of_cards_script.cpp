@@ -1,10 +1,12 @@
 #include "economy/offers/out_of_cards_script.h"
 
+#include "action/overlays/give_up_script.h"
+#include "action/ship/player_controller.h"
 #include "core/audio/haptic_controller.h"
 #include "core/flow/scene_controller.h"
-#include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
+#include "frontend/ships/manage_ship_controller.h"
 
 namespace economy {
 namespace {
@@ -12,6 +14,10 @@ namespace {
 using core::Scenes;
 
 bool IsFirstTime() { return !core::Record().OutOfCardsBuyTutorialDone; }
+
+void RefillAndResume() {
+  core::Hub().PlayerController()->RefillCards([] { Scenes().UnloadEditShip([] { Scenes().UnloadOutOfCards(); }); });
+}
 
 }  // namespace
 
@@ -45,14 +51,9 @@ void OutOfCardsScript::HardCurrencyButtonAction() {
 }
 
 void OutOfCardsScript::Grant() {
-  // WIRE(ManageShipController): Scenes().LoadEditShip([](frontend::ManageShipController& editor) {
-  // editor.SetupFromOutOfCards([] { core::Hub().PlayerController()->RefillCards([] { Scenes().UnloadEditShip([] {
-  // Scenes().UnloadOutOfCards(); }); }); }); });
+  Scenes().LoadEditShip([](frontend::ManageShipController& editor) { editor.SetupFromOutOfCards(RefillAndResume); });
 }
 
-void OutOfCardsScript::GiveUpAction() {
-  if (Scenes().CurrentGameMode() != core::GameMode::ArcadeMode) return Scenes().LoadGameOver();
-  core::Transitions().NewTransitionIn([] { Scenes().EndActionLoop(true); });
-}
+void OutOfCardsScript::GiveUpAction() { action::GiveUpScript::GameOver(true); }
 
 }  // namespace economy

@@ -1,9 +1,12 @@
 #include "economy/offers/out_of_ships_script.h"
 
 #include "action/overlays/give_up_script.h"
+#include "action/ship/player_controller.h"
+#include "action/ship/ship_hulls_controller.h"
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace economy {
 
@@ -16,9 +19,8 @@ OutOfShipsScript::OutOfShipsScript()
 
 void OutOfShipsScript::Start() {
   Offer::Start();
-  // WIRE(ShipHullsController):
-  // engine::Instantiate(core::Hub().ShipHullsController->GetShipHull(core::CurrentShip().SelectedShipHullId),
-  // *ShipContainer);
+  const int hull = core::CurrentShip().SelectedShipHullId;
+  engine::Instantiate(core::Hub().ShipHullsController->GetShipHull(hull), *ShipContainer);
 }
 
 void OutOfShipsScript::HardCurrencyButtonAction() {
@@ -32,7 +34,9 @@ void OutOfShipsScript::ViewAdButtonAction() {
 }
 
 void OutOfShipsScript::Grant() {
-  // WIRE(PlayerController): core::Hub().PlayerController()->RevivePlayer([] { core::Scenes().UnloadOutOfShips(); });
+  // The offer stays until the ship is back, but lets the player watch that.
+  Play(engine::FadeTo(*Object().Get<engine::Widget>(), 0, 0.2f).RealTime());
+  core::Hub().PlayerController()->RevivePlayer([] { core::Scenes().UnloadOutOfShips(); });
 }
 
 }  // namespace economy

@@ -1,0 +1,119 @@
+// The two offers of a run, in a real mission.
+#include "action/ship/player_controller.h"
+#include "economy/economy_fixture.h"
+
+namespace tests {
+namespace {
+
+using core::Record;
+using core::Tr;
+using testing::ElementsAre;
+
+class Continues : public EconomyTest {
+ protected:
+  static constexpr int Mission = 43;
+
+  void SetUp() override {
+    LaunchPlayer();
+    PlayUpTo(Mission);
+    Record().OutOfCardsBuyTutorialDone = true;
+    // One step forward is all the deck has, and one step back ends in the rear boundary.
+    core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::verticalDeck] = {{core::CardType::CardUp1, 1},
+                                                                               {core::CardType::CardDown4, 1}};
+    StartRun();
+  }
+
+  void StartRun() {
+    OpenBriefing(Mission);
+    Game->Tap("FightButton");
+    Game->Until(MissionTemplate(Mission).SceneName);
+    Game->Wait(2);
+  }
+
+  void PlayCardUntil(std::string_view stack, std::string_view offer) {
+    Tap(stack);
+    Game->Tap("StartComboActions");
+    Game->Until(offer);
+    Game->Wait(0.5);
+  }
+
+  void Crash() { PlayCardUntil("verticalDownDeck", "outOfShips"); }
+  void RunOutOfCards() { PlayCardUntil("verticalUpDeck", "outOfCards"); }
+
+  void ExpectFlying() {
+    Game->Wait(2);
+    EXPECT_THAT(Game->Scenes(), ElementsAre(MissionTemplate(Mission).SceneName));
+    EXPECT_FALSE(core::Hub().PlayerController()->PlayerDead);
+  }
+};
+
+TEST_F(Continues, ThePriceDoublesAcrossBothOffersAndEachTakesOnePayment) {
+  Crash();
+  Game->Tap("HardCurrencyButtonAction");
+  EXPECT_THROW(Game->Tap("HardCurrencyButtonAction"), driver::DriveError);
+  ExpectFlying();
+
+  RunOutOfCards();
+  Tap("HardCurrencyButtonAction");
+  Tap("FightAction");
+  ExpectFlying();
+
+  Crash();
+  EXPECT_TRUE(Shows("4"));
+  Tap("HardCurrencyButtonAction");
+  ExpectFlying();
+  EXPECT_EQ(Balance(), (Purse{1000, 3}));
+
+  StartRun();
+  Crash();
+  Tap("HardCurrencyButtonAction");
+  EXPECT_THAT(Reported("Diamonds"), ElementsAre(1, 3, 7, 8));
+  ExpectAlsoAfterRestart({1000, 2});
+}
+
+TEST_F(Continues, ARunHasOneVideo) {
+  Crash();
+  WatchVideo("ViewAdButtonAction");
+  Game->Wait(15);
+  Tap("ButtonAction");
+  ExpectFlying();
+
+  RunOutOfCards();
+  EXPECT_FALSE(Game->FindWidget("ViewAdButtonAction"));
+  Tap("OpenStore");
+  EXPECT_FALSE(Game->FindWidget("DefaultAction#3"));
+
+  StartRun();
+  RunOutOfCards();
+  WatchVideo("ViewAdButtonAction");
+  Tap("ButtonAction");
+  Tap("FightAction");
+  ExpectFlying();
+  EXPECT_THAT(Reported("Ads"), ElementsAre(1, 2));
+  ExpectAlsoAfterRestart({1000, 10});
+}
+
+TEST_F(Continues, AFailedPaymentOpensTheStoreAndStopsTheCountdown) {
+  SetPurse({0, 0});
+  Crash();
+  Tap("HardCurrencyButtonAction");
+  EXPECT_TRUE(Shows(Tr("StoreNotEnoughDiamondsContext")));
+  Tap("CloseButtonAction");
+  Game->Wait(15);
+  EXPECT_FALSE(Game->HasScene("GameOver"));
+  Tap("GiveUpAction");
+  EXPECT_TRUE(Game->HasScene("GameOver"));
+}
+
+TEST_F(Continues, APlayersFirstRefillIsFree) {
+  Record().OutOfCardsBuyTutorialDone = false;
+  RunOutOfCards();
+  EXPECT_TRUE(Shows(Tr("OutOfCardsTutorialText")));
+  EXPECT_FALSE(Game->FindWidget("ViewAdButtonAction"));
+  Tap("HardCurrencyButtonAction");
+  EXPECT_TRUE(Game->HasScene("EditShips"));
+  EXPECT_EQ(Balance(), (Purse{1000, 10}));
+}
+
+}  // namespace
+}  // namespace tests
