@@ -4,7 +4,6 @@
 #include "core/hub/game.h"
 #include "core/progress/countdown_text.h"
 #include "economy/daily/daily_reward_controller.h"
-#include "frontend/helpers/scroll_rect_extensions.h"
 #include "frontend/home/new_home_controller.h"
 #include "frontend/modals/modal_set_controller.h"
 
@@ -34,13 +33,11 @@ void DailyRewardScript::FillRewards() {
   NextRewardIn->SetActive(!waiting);
 
   engine::DestroyChildren(*Content);
-  engine::Widget* todayTile = nullptr;
+  engine::DestroyChildren(*GrandPrize);
   for (int position = 1; const auto reward = DailyRewardController::RewardForDay(position); ++position) {
-    RewardContainer& tile = AddRewardContainer(*Content, std::chrono::day(position) == lastDay);
-    tile.SetupView(*reward, position);
-    if (reward->RewardDayType == RewardDayType::Today) todayTile = tile.TodayMask.Get();
+    const bool isLast = std::chrono::day(position) == lastDay;
+    (isLast ? AddGrandPrize(*GrandPrize) : AddRewardContainer(*Content)).SetupView(*reward, position);
   }
-  frontend::ScrollRectExtensions::ScrollToRect(*Content, todayTile);
   if (auto* home = frontend::NewHomeController::Find()) home->RefreshRewardsNotifications();
 }
 

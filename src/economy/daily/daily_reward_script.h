@@ -3,7 +3,6 @@
 
 #include "core/progress/daily_rewards.h"
 #include "economy/quests/reward_view.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace frontend {
@@ -28,7 +27,8 @@ class DailyRewardScript : public engine::Component {
  public:
   engine::Ref<engine::Text> MonthText;
   engine::Ref<engine::Text> DaysLeftText;
-  engine::Ref<engine::ScrollView> Content;
+  engine::Ref<engine::Widget> Content;
+  engine::Ref<engine::Widget> GrandPrize;  // holds the month's last tile
   engine::Ref<engine::Widget> ClaimButton;
   engine::Ref<engine::Widget> NextRewardIn;
   engine::Ref<engine::Text> NextRewardInTimer;
@@ -44,7 +44,7 @@ class DailyRewardScript : public engine::Component {
 };
 
 void BuildDailyReward(engine::Scene& scene);
-// The month's last tile is the grand prize.
-RewardContainer& AddRewardContainer(engine::GameObject& grid, bool grandPrize);
+RewardContainer& AddRewardContainer(engine::GameObject& grid);
+RewardContainer& AddGrandPrize(engine::GameObject& holder);
 
 }  // namespace economy
