@@ -17,9 +17,7 @@ class Continues : public EconomyTest {
     LaunchPlayer();
     PlayUpTo(Mission);
     Record().OutOfCardsBuyTutorialDone = true;
-    // One step forward is all the deck has, and one step back ends in the rear boundary.
-    core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::verticalDeck] = {{core::CardType::CardUp1, 1},
-                                                                               {core::CardType::CardDown4, 1}};
+    core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::verticalDeck] = {{core::CardType::CardUp1, 1}};
     StartRun();
   }
 
@@ -30,15 +28,19 @@ class Continues : public EconomyTest {
     Game->Wait(2);
   }
 
-  void PlayCardUntil(std::string_view stack, std::string_view offer) {
-    Tap(stack);
-    Game->Tap("StartComboActions");
-    Game->Until(offer);
+  void Crash() {
+    core::Hub().PlayerController()->PlayerDamageReceived();
+    Game->Until("outOfShips");
     Game->Wait(0.5);
   }
 
-  void Crash() { PlayCardUntil("verticalDownDeck", "outOfShips"); }
-  void RunOutOfCards() { PlayCardUntil("verticalUpDeck", "outOfCards"); }
+  // The deck has a single card that moves forward.
+  void RunOutOfCards() {
+    Tap("verticalUpDeck");
+    Game->Tap("StartComboActions");
+    Game->Until("outOfCards");
+    Game->Wait(0.5);
+  }
 
   void ExpectFlying() {
     Game->Wait(2);
