@@ -1,4 +1,6 @@
+#include "bot/bot.h"
 #include "core/tuning/remote_variables.h"
+#include "driver/story.h"
 #include "economy/economy_fixture.h"
 #include "economy/raffles/raffle_loot_box_script.h"
 
@@ -74,6 +76,24 @@ TEST_F(Boxes, TheFirstBoxCannotBePutAwayAndOpensFree) {
   EXPECT_FALSE(Record().GetWareHouse(0));
   EXPECT_TRUE(Record().GetWareHouse(1));
   EXPECT_FALSE(Record().GetWareHouse(2)) << "the home screen collected a box";
+}
+
+TEST_F(Boxes, ABoxPickedUpInAMissionReachesTheWarehouse) {
+  Options.Scenes = app::FindScene;
+  RestartAtHome();
+  driver::StartMission(*Game, 308);  // Its main goal is the box.
+  bot::Autoplay(*Game);
+  Game->Wait(3);
+  Tap("ContinueButtonPressed");
+  Game->Wait(1);
+  AcceptRewards();
+  Game->Until("SuppliesRecovered");
+
+  const auto size = Record().GetWareHouse(0)->lootBoxSize;
+  EXPECT_NE(size, core::LootBoxSizeType::None);
+  RestartAtHome();
+  EXPECT_EQ(Record().GetWareHouse(0)->lootBoxSize, size);
+  EXPECT_FALSE(Record().GetWareHouse(1));
 }
 
 TEST_F(Boxes, ABoxUnlocksWhileTheGameIsClosedAndThenOpensAtATap) {
