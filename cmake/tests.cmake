@@ -18,14 +18,13 @@ target_precompile_headers(starhand-tests PRIVATE
 target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib GTest::gmock_main)
 
 starhand_sources(bench_sources bench)
-add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/server_process.cpp)
+add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/child_process.cpp)
 target_link_libraries(starhand-bench PRIVATE driver backend PkgConfig::Gles PkgConfig::Httplib benchmark::benchmark_main)
 add_executable(bare-window EXCLUDE_FROM_ALL bench/bare_window/main.cpp)
 target_link_libraries(bare-window PRIVATE PkgConfig::Sdl PkgConfig::Gles)
 add_dependencies(starhand-bench bare-window starhand starhand-server)
 
-add_dependencies(starhand-tests starhand-server)
-add_dependencies(starhand-bench starhand-server)
+add_dependencies(starhand-tests starhand starhand-drive starhand-server)
 
 enable_testing()
 include(GoogleTest)
