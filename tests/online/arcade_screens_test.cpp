@@ -117,6 +117,28 @@ TEST_F(ArcadeTest, AFightCostsEnergyThatStaysSpentAndWithoutEnoughOffersMore) {
   Game->Until("outOfEnergy");
 }
 
+TEST_F(ArcadeTest, OnlyABetterPlaceShowsTheRowsAroundThePlayer) {
+  const tests::FaultyServer server(Folder.Path() / "server", std::chrono::floor<std::chrono::seconds>(Options.Now));
+  Options.Platform.Server = server.Url();
+  const auto movesUp = [&](int score) {
+    EndRunWith(score, 0);
+    Tap("GameOverContinueButtonPressed");
+    Game->Wait(2);
+    return Game->HasScene("ArcadeEnd");
+  };
+  StartAtHome("Ada");
+  JoinByName("Ada");
+  EXPECT_FALSE(movesUp(50));
+  StartAtHome("Bob");
+  JoinByName("Bob");
+  EXPECT_FALSE(movesUp(0));
+  EXPECT_FALSE(movesUp(50));
+  EXPECT_TRUE(movesUp(51));
+  EXPECT_THAT(Game->Texts(), testing::IsSupersetOf({"Bob", "51", "Ada", "50"}));
+  Tap("ContinueNextScene");
+  Game->WaitFor("the next screen", [&] { return !Game->HasScene("ArcadeEnd"); });
+}
+
 TEST_F(ArcadeTest, TheCountdownStopsAtZero) {
   Options.Now += 11h + 59min;
   StartAtHome();

@@ -21,7 +21,7 @@ void AddResult(GameObject& body, ArcadeEndController& screen) {
   screen.GameOverView = page;
   Widget& header = frontend::AddResultHeader(page);
   look::Rays(header, Centered({1100, 1100}, {0, -40}));
-  frontend::AddShipView(header, Fill({0, 24, 0, 96}), core::CurrentShip().SelectedShipHullId)
+  frontend::AddShipView(header, Fill({100, 24, 100, 96}), core::CurrentShip().SelectedShipHullId)
       .Object()
       .Add<look::Bobbing>();
   screen.GameOverText = look::Label(header, BottomBand(0, 84), look::Banner().OneLine());

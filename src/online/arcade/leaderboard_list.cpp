@@ -37,6 +37,7 @@ void LeaderboardList::FillLeaderboardContent(const LeaderboardResponse& board) {
     row.Config(entry);
     if (&entry == own) _currentRowRect = row.Background;
   }
+  AddVacantRows(*LeaderboardContent);
 }
 
 }  // namespace online

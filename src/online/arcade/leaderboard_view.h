@@ -22,6 +22,9 @@ inline constexpr float LeaderboardRowGap = 8;
 // An item of a column on paper.
 LeaderboardRowScript& AddLeaderboardRow(engine::GameObject& column, RowKind kind);
 
+// Fills what a short board leaves of its list with faint, empty places.
+void AddVacantRows(engine::Widget& list);
+
 // The list starts out transparent.
 LeaderboardList& AddLeaderboardList(engine::GameObject& parent, engine::Placement place);
 

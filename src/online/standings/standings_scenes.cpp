@@ -42,8 +42,9 @@ auto AwardOf(const char* model, Vec3 position) {
     GameObject& orbit = award.AddChild("Orbit");
     const int hull = core::Constants::DEFAULT_SHIP_OPTIONS.at(type).SelectedShipHullId;
     GameObject& ship = Instantiate(core::Hub().ShipHullsController->GetShipHull(hull), orbit);
-    ship.SetLocalPosition({0.85f, 0.45f, 0});
+    ship.SetLocalPosition({0.85f, 0.35f, 0});
     ship.SetScale(0.45f);
+    orbit.SetLocalRotation(Euler(0, 190, 0));
     PlayTween(orbit, RotateBy(orbit, {0, -360, 0}, 7, Ease::Linear).Loop().RealTime());
   };
 }
