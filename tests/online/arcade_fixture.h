@@ -88,10 +88,11 @@ class ArcadeTest : public tests::GameTest {
 
   // For tests of what follows a run, without flying one.
   void EndRunWith(int gold, int xp) {
-    core::Status().ResetCurrentActionLoopStatus();
+    core::Scenes().LoadArcadeLevel("Arcade1");
+    Game->Until("Arcade1");
     core::Status().AddCurrentActionLoopGoldAmount(gold, 1);
     core::Status().AddCurrentActionLoopPointsAmount(xp, 1);
-    core::Scenes().LoadArcadeEnd();
+    core::Scenes().EndActionLoop(true);
     Game->Until("ArcadeEnd");
   }
 };

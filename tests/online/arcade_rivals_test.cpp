@@ -1,6 +1,7 @@
 // Two games against the real server, from their first sign-in to the next day's awards.
 #include "arcade_fixture.h"
 #include "bot/bot.h"
+#include "driver/story.h"
 #include "platform/analytics/analytics_log.h"
 #include "support/server_process.h"
 
@@ -18,18 +19,22 @@ class ArcadeRivalsTest : public ArcadeTest {
   void StartServer() {
     const auto offset = std::chrono::floor<std::chrono::seconds>(Options.Now - std::chrono::system_clock::now());
     Server.reset();
-    Server.emplace(Folder.Path() / "server", std::vector<std::string>{"--port", "0", "--clock-offset=" + std::to_string(offset.count())});
+    Server.emplace(Folder.Path() / "server",
+                   std::vector<std::string>{"--port", "0", "--clock-offset=" + std::to_string(offset.count())});
     Options.Platform.Server = Server->Url();
   }
 
   void TakeOff() {
+    driver::GiveStoryCards(201);
     Fight();
     Game->Until(PlayFab().CurrentArcadeLevel.value().level);
   }
 
-  // Flies to the end, ahead of the death wall, and waits for the upload. Gives the score.
-  std::int64_t FinishRun() {
-    bot::Autoplay(*Game);
+  // Keeps ahead of the death wall up to that row, gives up there, and waits for the upload. Gives the score.
+  std::int64_t FlyTo(int row) {
+    bot::Autoplay(*Game, row);
+    Tap("PauseButtonAction");
+    Tap("GiveUpButtonAction");
     Await("GameOverContinueButtonPressed");
     return core::Status().CurrentActionLoopGoldAmount() + core::Status().CurrentActionLoopXpAmount();
   }
@@ -73,10 +78,11 @@ TEST_F(ArcadeRivalsTest, TwoPlayersRaceEachOtherAndCollectTheirAwardsOnce) {
   SaveName("");
   AwaitLobby();
   TakeOff();
-  const auto adasScore = FinishRun();
+  const auto adasScore = FlyTo(30);
   ASSERT_GT(adasScore, 0);
   const auto events = platform::Analytics().Read();
-  for (const char* name : {"Arcade Go", "Arcade Login", "Arcade Play", "arcade_start", "arcade_complete", "Arcade [Fighter-Segment1Daily]"}) {
+  for (const char* name : {"Arcade Go", "Arcade Login", "Arcade Play", "arcade_start", "arcade_complete",
+                           "Arcade [Fighter-Segment1Daily]"}) {
     EXPECT_EQ(std::ranges::count(events, name, &platform::AnalyticsEvent::Name), 1) << name;
   }
 
@@ -95,8 +101,11 @@ TEST_F(ArcadeRivalsTest, TwoPlayersRaceEachOtherAndCollectTheirAwardsOnce) {
   EXPECT_THAT(NamesShown(), ElementsAre("Ada", "Bob"));
   TakeOff();
   EXPECT_THAT(NamesShown(), ElementsAre("Ada")) << "the rival to beat";
-  const bool bobWins = FinishRun() > adasScore;
-  const std::vector<std::string> order = {bobWins ? "Bob" : "Ada", bobWins ? "Ada" : "Bob"};
+  ASSERT_GT(FlyTo(100), adasScore);
+  const std::vector<std::string> order = {"Bob", "Ada"};
+  Tap("GameOverContinueButtonPressed");
+  Await("ContinueNextScene");
+  EXPECT_EQ(NamesShown(), order);
 
   Quit();
   Options.Now += 12h;

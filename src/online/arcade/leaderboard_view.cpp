@@ -30,8 +30,9 @@ LeaderboardRowScript& AddLeaderboardRow(GameObject& column, RowKind kind) {
   Shape& portrait = look::Panel(background, Item(60, 60), {look::Ice, PortraitRadius});
   row.Avatar = look::Icon(portrait, Fill(3), "icons/avatar");
   row.Avatar->Scales = Scaling::Cover;
-  look::Panel(portrait, Fill(),
-              {.Fill = look::Ink.Faded(0), .Radius = PortraitRadius, .OutlineWidth = look::Outline, .Outline = look::Ink});
+  look::Panel(
+      portrait, Fill(),
+      {.Fill = look::Ink.Faded(0), .Radius = PortraitRadius, .OutlineWidth = look::Outline, .Outline = look::Ink});
   row.Name = look::Label(background, Grow(), look::Body().Left().OneLine());
   row.Score = look::Label(background, Item(150), look::Number().Right());
   return row;
@@ -41,7 +42,8 @@ void AddVacantRows(Widget& list) {
   const float room = list.Box().Height() - 2 * ListPadding + LeaderboardRowGap;
   const int fitting = static_cast<int>(room / (LeaderboardRowHeight + LeaderboardRowGap));
   for (int row = list.Object().ChildCount(); row < fitting; ++row) {
-    Shape& vacant = look::Panel(list, Item(0, LeaderboardRowHeight), look::Tile(look::Sand.Faded(0.4f)), Row(24, {98, 0}));
+    Shape& vacant =
+        look::Panel(list, Item(0, LeaderboardRowHeight), look::Tile(look::Sand.Faded(0.4f)), Row(24, {98, 0}));
     look::Icon(vacant, Item(60, 44), "glyphs/user", look::Sand);
   }
 }
@@ -49,7 +51,8 @@ void AddVacantRows(Widget& list) {
 LeaderboardList& AddLeaderboardList(GameObject& parent, Placement place) {
   Shape& card = look::Panel(parent, place);
   auto& list = card.Object().Add<LeaderboardList>();
-  list.LeaderboardContent = AddWidget<ScrollView>(card, Fill({0, 4, 0, 4}), Column(LeaderboardRowGap, {16, ListPadding}));
+  list.LeaderboardContent =
+      AddWidget<ScrollView>(card, Fill({0, 4, 0, 4}), Column(LeaderboardRowGap, {16, ListPadding}));
   list.LeaderboardContent->Alpha = 0;
   return list;
 }
