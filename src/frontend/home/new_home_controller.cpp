@@ -26,7 +26,7 @@ using core::Tr;
 using online::AnalyticsController;
 
 constexpr float LockedArcadeAlpha = 0.65f;
-constexpr float ShipItemHeight = 480;
+constexpr float ShipItemHeight = 520;
 
 }  // namespace
 

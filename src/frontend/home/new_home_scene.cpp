@@ -25,6 +25,8 @@ constexpr float TopBarHeight = 112;
 constexpr float TabBarHeight = 116;
 // The bars reach this far past the body, to the edges of any window.
 constexpr float Bleed = 400;
+// Of the screen's height.
+constexpr float WorkshopShare = 0.39f;
 constexpr float TravelSeconds = 0.45f;
 
 struct Viewpoint {
@@ -85,7 +87,7 @@ void AddTabBar(GameObject& body, Home& home, Stations& stations) {
 void AddHangarStation(GameObject& page, Home& home) {
   auto& list = AddWidget<ScrollView>(page, Fill(), Column(22, {look::Margin, 0}));
   // The list starts below the ship on the workshop's lift.
-  Group(list, Item(0, 380));
+  Group(list, Item(0, WorkshopShare * Screen::Size().y - TopBarHeight));
   Group(list, Item(0, 8));
   home.SelectShipScrollContent = list;
 }
