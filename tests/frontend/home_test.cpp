@@ -96,6 +96,7 @@ TEST_F(HomeTest, TheFirstChaptersUnlockTheScrambleAndTheArcade) {
   ReloadHome();
   EXPECT_TRUE(Home().InfoContainer->IsActive() && Home().QuestTutorialPointer->IsActive());
   EXPECT_THAT(Game->Texts(), Contains(Tr("HomeArcadeInitialRequirements")));
+  EXPECT_FLOAT_EQ(Home().ArcadeButton->Alpha, 0.65f);
 
   ChallengeController::Perform(core::ChallengeType::FinishChapter, 1);
   ReloadHome();

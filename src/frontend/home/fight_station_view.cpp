@@ -67,10 +67,9 @@ void AddStoryCard(GameObject& column, NewHomeController& home) {
   home.QuestText = look::Label(quest, Grow(), look::Small().Left().OneLine());
 }
 
-look::Key& AddModeKey(GameObject& row, look::KeyStyle style, Handler handler, float delay) {
+look::Key& AddModeKey(GameObject& row, look::KeyStyle style, Handler handler) {
   auto& key = AddWidget<look::Key>(row, Grow(), style, std::move(handler));
   key.Layout = Column(2, {22, 20, 20, 12});
-  key.Object().Add<look::Entrance>(delay);
   return key;
 }
 
@@ -91,7 +90,7 @@ Shape& AddEmblem(GameObject& key, Color color, Picture glyph, Color tint) {
 }
 
 void AddArcadePanel(GameObject& row, NewHomeController& home) {
-  auto& key = AddModeKey(row, look::Royal, HANDLER(home, LoadTodayMission), 0.22f);
+  auto& key = AddModeKey(row, look::Royal, HANDLER(home, LoadTodayMission));
   home.ArcadeButton = key;
   home.ArcadeModeNameText = AddModeTitle(key);
   home.ArcadeButtonImage = AddEmblem(key, look::Red, "glyphs/play", look::Paper);
@@ -112,7 +111,7 @@ void AddArcadePanel(GameObject& row, NewHomeController& home) {
 }
 
 void AddScramblePanel(GameObject& row, NewHomeController& home) {
-  auto& key = AddModeKey(row, look::Cool, HANDLER(home, FlashEventAction), 0.29f);
+  auto& key = AddModeKey(row, look::Cool, HANDLER(home, FlashEventAction));
   home.InfoContainer = key;
   home.ScrambleAlertLabel = AddModeTitle(key);
   home.ScrambleAlert = *home.ScrambleAlertLabel->Object().Parent();
@@ -169,6 +168,7 @@ void AddFightStation(GameObject& page, NewHomeController& home) {
   auto& modes = Group(page, BottomBand(24, Fit, look::Margin), Column(22));
   AddStoryCard(modes, home);
   auto& row = Group(modes, Item(0, ModeKeyHeight), Row(look::Gap));
+  row.Object().Add<look::Entrance>(0.25f);
   AddArcadePanel(row, home);
   AddScramblePanel(row, home);
 }

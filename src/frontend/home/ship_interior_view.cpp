@@ -90,10 +90,10 @@ ShipInteriorScript& AddShipInterior(Scene& scene) {
   AddWorkshop(interior);
 
   using enum core::ShipType;
-  interior.Pigeon = AddHiddenPilot(interior, ShipTypeFighter, {-1.95f, 0, -1.3f});
-  interior.Owl = AddHiddenPilot(interior, ShipTypeBomber, {1.95f, 0, -1.3f});
-  interior.Chicken = AddHiddenPilot(interior, ShipTypeHarvester, {-2.45f, 0, 1.5f});
-  interior.Lizard = AddHiddenPilot(interior, ShipTypeScout, {2.45f, 0, 1.5f});
+  interior.Pigeon = AddHiddenPilot(interior, ShipTypeFighter, {-2.05f, 0, -1.3f});
+  interior.Owl = AddHiddenPilot(interior, ShipTypeBomber, {2.05f, 0, -1.3f});
+  interior.Chicken = AddHiddenPilot(interior, ShipTypeHarvester, {-1.6f, 0, 1.5f});
+  interior.Lizard = AddHiddenPilot(interior, ShipTypeScout, {1.6f, 0, 1.5f});
   return interior;
 }
 

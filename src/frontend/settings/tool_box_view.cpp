@@ -16,7 +16,7 @@ ToolBoxScript& AddToolBox(Scene& scene) {
 }
 
 void ToolBoxScript::CreateOption(std::string label, int toolId) {
-  auto& item = Group(*OptionsContent, Item(0, 100)).Object().Add<ToolBoxItemScript>(*this, toolId);
+  auto& item = Group(*OptionsContent, Item(0, 92)).Object().Add<ToolBoxItemScript>(*this, toolId);
   auto& key = AddWidget<look::Key>(item, Fill(), look::Quiet, HANDLER(item, DefaultAction));
   look::Label(key, Grow(), look::Small(), std::move(label));
 }
