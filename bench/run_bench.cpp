@@ -11,6 +11,7 @@
 #include "action/stage/stage_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/ship_model.h"
+#include "core/tuning/constants.h"
 #include "driver/sandbox.h"
 #include "engine/base/assets.h"
 #include "engine/render/renderer.h"

@@ -69,7 +69,7 @@ void Sky::PaintNebula(Painter& painter, const Rect& box) const {
         const float distance = glm::distance(at(x, y), center) / (box.Height() * 0.24f);
         color = Mix(color, Color::Hex(palette.Clouds[cloud]), 0.8f * std::exp(-distance * distance));
       }
-      colors[y][x] = color;
+      colors[y][x] = Mix(color, Color::Hex(palette.Top), Shade);
     }
   }
   for (int y = 0; y < GridRows; ++y) {

@@ -19,6 +19,8 @@ class Sky : public engine::Widget {
   // Where the planet stands, as a share of the box, and how wide its picture is; 0 hides it.
   engine::Vec2 PlanetAt{0.88f, 0.1f};
   float PlanetSize = 260;
+  // How far the nebula is darkened, 0 to 1, for small things to stand out from it.
+  float Shade = 0;
   // Stars also slide past a moving camera. This moves them without one, in interface units a second.
   engine::Vec2 Drift{-2, 3};
 

@@ -28,6 +28,7 @@ using enum core::CardType;
 using Markers = std::vector<MarkerRecord>;
 
 constexpr int FrameRate = 30;
+constexpr int StartRow = 4;  // Of the cards' clips, which leave the rear boundary out of the picture.
 constexpr auto Drone = ShipSimpleStatic;
 
 struct CardClip {
@@ -62,8 +63,8 @@ const std::vector<CardClip> CardClips = {
     {CardAreaBombSmall, {{Drone, 0, 4}, {Drone, -1, 4}, {Mine, 1, 5}, {Drone, 1, 3}}},
     {CardAreaBombMedium, {{Drone, 0, 5}, {Drone, -2, 5}, {Mine, 2, 6}, {Drone, 2, 4}, {Mine, -1, 6}, {Drone, -2, 3}}},
     {CardElectromagneticPulseSmall, {{Mine, 0, 2}, Patrol(-2, 1, 1), {Mine, 2, 2}}, {}, {CardUp3}},
-    {CardElectromagneticPulseMedium, {{Mine, 0, 3}, Gunship(-2, 3, 0.4f), Patrol(1, 2, 2)}, {}, {CardUp4}},
-    {CardElectromagneticPulseBig, {Gunship(-2, 5, 0.3f), Gunship(2, 5, 0.6f), Patrol(-2, 3, 4), {Mine, 0, 5}}},
+    {CardElectromagneticPulseMedium, {{Mine, 0, 3}, Gunship(-2, 3, 0.9f), Patrol(1, 2, 2)}, {}, {CardUp4}},
+    {CardElectromagneticPulseBig, {Gunship(-2, 5, 0.8f), Gunship(2, 5, 1.1f), Patrol(-2, 3, 4), {Mine, 0, 5}}},
     {CardElectrolisisPulse, Around(Drone), {CardUp2}},
     {CardGuidedMissile, {{Drone, 1, 4}, {Asteroid, -1, 3}}, {}, {}, 3.5f},
     {CardGrenadeSmall, {{Asteroid, 0, 1}, Patrol(-2, 3, 4), {Drone, 1, 4}}, {}, {}, 3.5f},
@@ -77,7 +78,7 @@ const std::vector<CardClip> CardClips = {
      {{Gold, -3, 2}, {Gold, -2, 4}, {Gold, 0, 5}, {Gold, 2, 4}, {Gold, 3, 2}, {Gold, 2, 0}, {Gold, -2, 0}},
      {CardUp2}},
     {CardAsteroidMiner, {{Asteroid, 0, 3}, {Asteroid, -2, 4}, {Asteroid, 2, 5}}},
-    {CardShieldSmall, {Gunship(0, 6, 1.2f), {Asteroid, 2, 3}}},
+    {CardShieldSmall, {Gunship(0, 6, 1.6f), {Asteroid, 2, 3}}},
     {CardShieldMedium, {{Mine, 0, 2}, {Mine, 1, 3}, {Gold, 2, 4}}, {}, {CardUp2, CardDiagonalRight2}},
     {CardShieldBig,
      {{Asteroid, 0, 2}, {Asteroid, 0, 4}, {Mine, -2, 4}, {Asteroid, 2, 3}},
@@ -141,10 +142,10 @@ core::ShipType OwnerOf(CardType card) {
   return {};
 }
 
-// A close, still view of the first rows, with nothing of the interface but the floating points.
+// A close, still view of the ship's surroundings, with nothing of the interface but the floating points.
 void ShowOnlyTheLane() {
-  action::CardCanvas().Pad->ParentWidget()->Alpha = 0;
-  engine::GameObject& eye = engine::Scenes::Active().Add("ClipCamera", {0, 10.5f, -4.6f});
+  action::CardCanvas().Pad->ParentWidget()->Place.Offset.y = 2 * engine::Screen::Size().y;
+  engine::GameObject& eye = engine::Scenes::Active().Add("ClipCamera", {0, 10.5f, StartRow - 4.8f});
   eye.SetRotation(engine::Euler(55, 0, 0));
   auto& camera = eye.Add<engine::VirtualCamera>();
   camera.Priority = 10;
@@ -157,9 +158,12 @@ void RecordCard(const CardClip& clip, const std::filesystem::path& file) {
   Sandbox sandbox(Window(720, 960));
   action::StageRecord stage = driver::SmallStage(clip.Stage, 30);
   stage.Sky = 2 + static_cast<int>(OwnerOf(clip.Card));
+  for (MarkerRecord& marker : stage.Chunks.front().Markers) marker.Z += StartRow;
   sandbox.Fly(stage, OwnerOf(clip.Card));
+  Sandbox::Ship().Object().SetPosition({0, 0, StartRow});
   core::CurrentShip().HasBulletTime = false;
   ShowOnlyTheLane();
+  sandbox.Game().Wait(0.5);
 
   std::vector<CardType> combo = clip.Before;
   combo.push_back(clip.Card);

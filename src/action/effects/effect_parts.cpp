@@ -48,7 +48,8 @@ class Debris : public Model {
 void AddFlash(GameObject& object, Color color, float size, float seconds) {
   AddSketch(object, seconds, [=](const Pen& pen) {
     pen.Billboard(Fx().Glow, BurstCentre / pen.Scale(), size * (1 + 0.4f * pen.Out()), color.Faded(pen.Left()));
-    pen.Billboard(Fx().Spark, BurstCentre / pen.Scale(), size * pen.Left(), White, Blend::Normal, 50 * pen.Out());
+    pen.Billboard(Fx().Spark, BurstCentre / pen.Scale(), 0.75f * size * pen.Left(), White, Blend::Normal,
+                  50 * pen.Out());
   }).Order = 2;
 }
 

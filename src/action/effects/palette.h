@@ -21,6 +21,6 @@ inline constexpr engine::Color Cyan = engine::Color::Hex(0x4FE3FF);
 inline constexpr engine::Color Rock = engine::Color::Hex(0x8D82AE);
 inline constexpr engine::Color Smoke = engine::Color::Hex(0x4B4470);
 // Multiplies the paint of an enemy that a pulse has put out of action.
-inline constexpr engine::Color Stunned = engine::Color::Hex(0x5FA0C8);
+inline constexpr engine::Color Stunned = engine::Color::Hex(0x8FD0FF);
 
 }  // namespace action::palette

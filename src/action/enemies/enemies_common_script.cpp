@@ -16,6 +16,12 @@ namespace action {
 using namespace engine;
 using core::Constants;
 
+namespace {
+
+constexpr float StunnedPallor = 0.3f;
+
+}  // namespace
+
 void EnemiesCommonScript::ShowXp(std::int64_t xp) const {
   core::Hub().CanvasCardsController()->ShowXPPoints(Object().Position(), xp);
 }
@@ -44,7 +50,10 @@ void EnemiesCommonScript::SetDisabled(bool disabled) {
   if (auto* spinner = Object().Get<RandomRotateScript>()) spinner->RotationDisabled = disabled;
   if (auto* weapon = Object().Get<EnemyWeapon>()) weapon->WeaponsEnabled = !disabled;
   skin->Visit([disabled](GameObject& part) {
-    if (auto* model = part.Get<Model>()) model->Tint = disabled ? palette::Stunned : White;
+    auto* model = part.Get<Model>();
+    if (!model) return;
+    model->Tint = disabled ? palette::Stunned : White;
+    model->Flash = disabled ? StunnedPallor : 0;
   });
 }
 

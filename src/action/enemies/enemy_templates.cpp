@@ -35,19 +35,20 @@ GameObject& AddEnemy(GameObject& object, EnemyType type, GoalType goal) {
   enemy.goalType = goal;
   enemy.explosionObjectPrefab = mine ? MineExplosion : EnemyExplosion;
   enemy.AddTouchedIndicator(mine ? palette::Red : palette::Lime, 0.62f);
-  AddSketch(object, [&enemy, mine](const Pen& pen) {
-    if (enemy.EnemyDisabled) return;
-    const Color glow = mine ? palette::Red.Faded(0.3f + 0.6f * Pen::Pulse(1.5f)) : palette::Hostile.Faded(0.35f);
-    pen.Decal(Fx().Glow, Forward * 0.15f, Vec2(1.7f), glow);
-  }).Order = -1;
   return *(enemy.skin = object.AddChild("", Up * SkinHeight));
+}
+
+Model& AddPart(GameObject& parent, std::string_view name) {
+  Model& model = AddModel(parent, name, {}, ModelScale);
+  model.Ink = ThinInk;
+  return model;
 }
 
 // Turned to face the ship's side of the lane, and from there by `eulerY`.
 GameObject& AddBody(GameObject& skin, std::string_view model, float eulerY = 0) {
   GameObject& body = skin.AddChild("");
   body.SetLocalRotation(Euler(0, eulerY + 180, 0));
-  AddModel(body, model, {}, ModelScale);
+  AddPart(body, model);
   return body;
 }
 
@@ -91,7 +92,7 @@ Weapon& WithLaser(Weapon& weapon, const MarkerRecord& marker) {
 
 template <class Tower>
 Tower& AddTower(GameObject& object, GameObject& skin, std::string_view head, const MarkerRecord& marker) {
-  AddModel(skin, "tower_base", {}, ModelScale);
+  AddPart(skin, "tower_base");
   auto& tower = AddWeapon<Tower>(object, AddBody(skin, head), marker);
   tower.AimingRangeRadius = marker.AimingRangeRadius;
   tower.RangePlane = object.AddChild("").Add<RangeDisc>();
@@ -103,8 +104,14 @@ Tower& AddTower(GameObject& object, GameObject& skin, std::string_view head, con
 
 void FoeMineLoader(GameObject& object, const MarkerRecord&) {
   GameObject& skin = AddEnemy(object, EnemyType::Mine, GoalType::minesDestroyed);
-  object.Add<RandomRotateScript>(AddModel(skin, "enemy_mine"), 0.7f);
+  object.Add<RandomRotateScript>(AddPart(skin, "enemy_mine"), 0.7f);
   object.Add<LevitationScript>(skin);
+  AddSketch(skin, [&mine = *object.Get<EnemiesCommonScript>()](const Pen& pen) {
+    if (mine.EnemyDisabled) return;
+    // A warning lamp, and a ring that sets it apart from the enemies that may be rammed.
+    pen.Billboard(Fx().Glow, Up * 0.5f, 0.9f, palette::Fire.Faded(0.4f + 0.6f * Pen::Pulse(1.5f)));
+    pen.Decal(Fx().Shock, {}, Vec2(1.15f), palette::Red, Blend::Normal);
+  });
 }
 
 void FoeShipSimpleStaticLoader(GameObject& object, const MarkerRecord&) {

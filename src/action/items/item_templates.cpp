@@ -24,6 +24,8 @@ struct ItemLook {
   float Scale;
   float Lean;  // Upright models lean back to face the steep camera.
   Color Glow;
+  Vec3 SpinAxis = Up;
+  float Wobble = 0;  // Degrees between the model and its axis.
 };
 
 constexpr const char* Asteroids[] = {"asteroid_1", "asteroid_2", "asteroid_3", "asteroid_4"};
@@ -43,13 +45,17 @@ void AddItem(GameObject& object, const char* tag, const ItemLook& look) {
   GameObject& holder = skin.AddChild("");
   holder.SetLocalRotation(Euler(look.Lean, 0, 0));
   object.Add<LevitationScript>(skin);
-  object.Add<RandomRotateScript>(AddModel(holder, look.Model, {}, look.Scale), 1.3f).UnscaledDeltaTime = true;
+  GameObject& spinner = holder.AddChild("");
+  Model& model = AddModel(spinner, look.Model, {}, look.Scale);
+  model.Ink = ThinInk;
+  model.Object().SetLocalRotation(Euler(0, look.Wobble, 0));
+  object.Add<RandomRotateScript>(spinner, 1.3f, look.SpinAxis).UnscaledDeltaTime = true;
 }
 
 }  // namespace
 
 void GoldLoader(GameObject& object, const MarkerRecord&) {
-  AddItem(object, Constants::TAG_GOLD_ITEM_TYPE, {"gold", 1.05f, 40, palette::Gold});
+  AddItem(object, Constants::TAG_GOLD_ITEM_TYPE, {"gold", 1.1f, 45, palette::Gold, Forward, 28});
 }
 
 void DiamondLoader(GameObject& object, const MarkerRecord&) {

@@ -24,6 +24,7 @@ void AddSky(Scene& scene, int number) {
   // Beside the lane, where the perspective leaves room.
   sky.PlanetAt = {0.07f, 0.17f};
   sky.PlanetSize = 200;
+  sky.Shade = 0.4f;
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ void AddBoundaryLine(GameObject& chunk, Vec3 from, Vec3 to) {
 void AddFinishLine(GameObject& chunk) {
   for (const float side : {-1.f, 1.f}) AddModel(chunk, "boundary_pylon", {side * SideBoundaryX, 0.3f, -0.5f}, 1.5f);
   AddSketch(chunk, [](const Pen& pen) {
+    static const Picture tile = "fx/square";
     for (int square = 0; square < 2 * LaneColumns; ++square) {
       const Vec3 at{0.5f * static_cast<float>(square) - GridEdge + 0.25f, 0, square % 2 ? 0.25f : -0.25f};
-      pen.Decal(Fx().Solid, at, Vec2(0.5f), look::Paper.Faded(0.8f), Blend::Normal);
+      pen.Decal(tile, at, Vec2(0.55f), look::Paper.Faded(0.8f), Blend::Normal);
     }
   }).Order = FloorOrder + 1;
 }

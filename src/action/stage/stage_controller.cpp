@@ -50,7 +50,12 @@ void StageController::Start() {
 void StageController::LateUpdate() {
   const float shipZ = Hub().PlayerController()->CurrentPlayerPosition().z;
   if (shipZ >= currentPositionZ - distanceDrawEnvironment && AddNextChunk()) StartAllFoe();
-  for (const PlacedChunk& chunk : _placed) chunk.Object->SetActive(shipZ - chunk.EndZ < distanceDrawEnvironment);
+  SleepChunksBefore(shipZ - distanceDrawEnvironment);
+}
+
+void StageController::SleepChunksBefore(float z) {
+  while (_asleep < _placed.size() && _placed[_asleep].EndZ <= z) _placed[_asleep++].Object->SetActive(false);
+  while (_asleep > 0 && _placed[_asleep - 1].EndZ > z) _placed[--_asleep].Object->SetActive(true);
 }
 
 bool StageController::AddNextChunk() {

@@ -53,6 +53,7 @@ class StageController : public engine::Component {
 
   // False when all are placed.
   bool AddNextChunk();
+  void SleepChunksBefore(float z);
   void CheckForCollectedItems();
   engine::Routine LastAnimation();
 
@@ -60,6 +61,7 @@ class StageController : public engine::Component {
   float endOfStageChunkZ = 60000;
   float currentPositionZ = 0;  // Where the next chunk goes.
   std::vector<PlacedChunk> _placed;
+  std::size_t _asleep = 0;  // The first that many of them.
   engine::Ref<DeathWallScript> _deathWallScript;
 };
 

@@ -7,6 +7,9 @@
 
 namespace action {
 
+// Enemies and items are so small on the screen that the usual outline would swallow their colours.
+inline constexpr float ThinInk = 0.65f;
+
 class Touchable : public engine::Component {
  public:
   // For the template: makes the marker, a ring of that radius.
