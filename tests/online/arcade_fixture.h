@@ -80,12 +80,6 @@ class ArcadeTest : public tests::GameTest {
     Tap("SignInAction");
   }
 
-  void Fight() {
-    Tap("FightAction");
-    Game->Until("EditShips");
-    Tap("FightAction");
-  }
-
   // For tests of what follows a run, without flying one.
   void EndRunWith(int gold, int xp) {
     core::Scenes().LoadArcadeLevel("Arcade1");

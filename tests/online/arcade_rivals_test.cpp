@@ -26,7 +26,9 @@ class ArcadeRivalsTest : public ArcadeTest {
 
   void TakeOff() {
     driver::GiveStoryCards(201);
-    Fight();
+    Tap("FightAction");
+    Game->Until("EditShips");
+    Tap("FightAction");
     Game->Until(PlayFab().CurrentArcadeLevel.value().level);
   }
 

@@ -104,10 +104,10 @@ TEST_F(ArcadeTest, AFightCostsEnergyThatStaysSpentAndWithoutEnoughOffersMore) {
   StartAtHome();
   JoinByName("Ada");
   core::CurrentShip().Energy->SpentEnergy(35);
-  core::Status().PersistCurrentProgress(true);
-  Fight();
-  // Past an autosave, with nothing else changed.
-  Game->Wait(6);
+  Tap("FightAction");
+  Game->Wait(6);  // past an autosave, so that only the fight can mark the record
+  Tap("FightAction");
+  Game->Background(1);
   const std::string saved = tests::ReadFile(Folder.Path() / "data/saveGame.gd");
   EXPECT_EQ(core::ByteArrayToProgress(saved)->AllShips[0]->Energy->CurrentEnergy(), 5);
 

@@ -1,9 +1,9 @@
 #include "online/accounts/name_form.h"
 
-#include "backend/protocol/names.h"
 #include "core/audio/haptic_controller.h"
 #include "core/helpers/utils.h"
 #include "core/text/i18n_manager.h"
+#include "platform/backend/name_rules.h"
 
 namespace online {
 
@@ -17,7 +17,7 @@ void NameForm::FillFormTexts() {
 }
 
 std::optional<std::string> NameForm::ValidName() {
-  if (backend::IsValidName(NameField->Value)) return NameField->Value;
+  if (platform::IsValidName(NameField->Value)) return NameField->Value;
   core::HapticController::Warning();
   core::Utils::ShowAlert(Tr("ProblemAlertTitle"), Tr("ArcadeBeginNameAlertText"), Tr("ArcadeBeginNameAlertButton"));
   return std::nullopt;

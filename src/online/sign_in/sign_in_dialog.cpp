@@ -1,16 +1,16 @@
 #include "online/sign_in/sign_in_dialog.h"
 
-#include "backend/protocol/names.h"
 #include "core/audio/haptic_controller.h"
 #include "core/text/i18n_manager.h"
 #include "engine/base/log.h"
+#include "platform/backend/name_rules.h"
 
 namespace online {
 
 void SignInDialog::SignInAction() {
   if (_waiting) return;
-  if (!backend::IsValidName(_name->Value)) return Complain("ArcadeBeginNameAlertText", *_name);
-  if (!backend::IsValidPassphrase(_passphrase->Value)) return Complain("SignInShortPassphrase", *_passphrase);
+  if (!platform::IsValidName(_name->Value)) return Complain("ArcadeBeginNameAlertText", *_name);
+  if (!platform::IsValidPassphrase(_passphrase->Value)) return Complain("SignInShortPassphrase", *_passphrase);
 
   _waiting = true;
   _provider.SignIn(*this, _name->Value, _passphrase->Value, [this](const platform::Identity& identity) {

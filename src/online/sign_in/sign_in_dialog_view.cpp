@@ -1,7 +1,7 @@
-#include "backend/protocol/names.h"
 #include "core/text/i18n_manager.h"
 #include "look/kit.h"
 #include "online/sign_in/sign_in_dialog.h"
+#include "platform/backend/name_rules.h"
 
 namespace online {
 
@@ -38,7 +38,7 @@ void SignInDialog::BuildView(const char* titleKey) {
   _name->Submitted.Subscribe(*this, [this] { _passphrase->Focus(); });
   _passphrase = AddLine(dialog.Body, "SignInPassphrase");
   _passphrase->Secret = true;
-  _passphrase->MaxLength = backend::MaxPassphraseCharacters;
+  _passphrase->MaxLength = platform::MaxPassphraseCharacters;
   _passphrase->Submitted.Subscribe(*this, [this] { SignInAction(); });
   _problem = look::Label(dialog.Body, Item(0, 36), look::Small().In(look::Red));
 
