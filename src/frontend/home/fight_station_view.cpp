@@ -67,10 +67,10 @@ void AddStoryCard(GameObject& column, NewHomeController& home) {
   home.QuestText = look::Label(quest, Grow(), look::Small().Left().OneLine());
 }
 
-look::Key& AddModeKey(GameObject& row, look::KeyStyle style, Handler handler) {
+// Returns the content of the key, which can be faded without the key's base showing through its face.
+Widget& AddModeKey(GameObject& row, look::KeyStyle style, Handler handler) {
   auto& key = AddWidget<look::Key>(row, Grow(), style, std::move(handler));
-  key.Layout = Column(2, {22, 20, 20, 12});
-  return key;
+  return Group(key, Fill(), Column(2, {22, 20, 20, 12}));
 }
 
 // Leaves room for the emblem.
@@ -90,7 +90,8 @@ Shape& AddEmblem(GameObject& key, Color color, Picture glyph, Color tint) {
 }
 
 void AddArcadePanel(GameObject& row, NewHomeController& home) {
-  auto& key = AddModeKey(row, look::Royal, HANDLER(home, LoadTodayMission));
+  auto& key =
+      AddModeKey(row, core::Record().ArcadeUnlocked() ? look::Royal : look::Dim, HANDLER(home, LoadTodayMission));
   home.ArcadeButton = key;
   home.ArcadeModeNameText = AddModeTitle(key);
   home.ArcadeButtonImage = AddEmblem(key, look::Red, "glyphs/play", look::Paper);
