@@ -14,8 +14,6 @@ using enum core::CardType;
 
 using CardPad = PadTest;
 
-const engine::Vec2 OverTheLane{360, 400};
-
 TEST_F(CardPad, EachStackGetsTheShipsCardsAndTheOneUseOnes) {
   Fly({CardUp2, CardUp2, CardUp3, CardLeft1, CardDiagonalRight2, CardSimpleLaser, DisposableCardKamikaze});
   EXPECT_THAT(CardsIn("verticalUpDeck"), UnorderedElementsAre(CardUp2, CardUp2, CardUp3));
@@ -44,10 +42,10 @@ TEST_F(CardPad, ADroppedCardGoesWhereItsTargetSays) {
   }
 
   // Lifted and put back; then only nudged, which is a tap.
-  Drag("verticalUpDeck", PixelOf("verticalUpDeck") + engine::Vec2(0, 80));
+  Drag("verticalUpDeck", engine::Vec2(0, 70));
   EXPECT_THAT(Row(), IsEmpty());
-  Drag("verticalUpDeck", PixelOf("verticalUpDeck") + engine::Vec2(0, 40));
-  Drag("horizontalLeftDeck", OverTheLane);
+  Drag("verticalUpDeck", engine::Vec2(0, 58));
+  Drag("horizontalLeftDeck", IntoTheLane);
   EXPECT_THAT(Row(), ElementsAre(CardUp2, CardLeft1));
 }
 
@@ -90,7 +88,7 @@ TEST_F(CardPad, APressThatLosesItsCardOrItsWindowLeavesThePadWorking) {
   ASSERT_THAT(CardsIn("verticalUpDeck"), SizeIs(3));
 
   Game->Press(PixelOf("verticalUpDeck"));
-  Game->Move(OverTheLane);
+  Game->Move(PixelOf("PauseButtonAction"));
   Game->Background(5);
   Game->Release();
   Settle();
@@ -136,6 +134,7 @@ TEST_F(CardPad, ForwardCardsInTheHoldMakeItsButtonBlinkAndPutOffTheOffer) {
 TEST_F(CardPad, AOneUseCardIsSpentOnlyWhenItIsPlayed) {
   const auto owned = [] { return core::Record().DisposableDeck.at(core::CardDeckType::specialDeck).at(DisposableCardKamikaze); };
   Fly({CardUp2, CardUp2, DisposableCardKamikaze, DisposableCardKamikaze}, {{MarkerKind::Asteroid, 0, 1}});
+  Game->WaitFor("the shield to end", [] { return !Ship().ShieldEnabled; });
   // The ship is lost between the two.
   Tap({"specialDeck", "verticalUpDeck", "specialDeck", "StartComboActions"});
   ASSERT_TRUE(Ship().PlayerDead);

@@ -18,6 +18,7 @@ namespace tests {
 class PadTest : public GameTest {
  protected:
   using Cards = std::vector<core::CardType>;
+  static inline const engine::Vec2 IntoTheLane{0, -600};
 
   void SetUp() override {
     Options.Scenes = [this](std::string_view name) -> engine::SceneBuilder {
@@ -62,11 +63,12 @@ class PadTest : public GameTest {
 
   engine::Vec2 PixelOf(std::string_view name) { return engine::Screen::ToPixels(Game->FindWidget(name)->Center()); }
 
-  void Drag(std::string_view from, engine::Vec2 to) {
-    Game->Drag(PixelOf(from), to);
+  // `by` is in interface units.
+  void Drag(std::string_view from, engine::Vec2 by) {
+    Game->Drag(PixelOf(from), engine::Screen::ToPixels(Game->FindWidget(from)->Center() + by));
     Settle();
   }
-  void Drag(std::string_view from, std::string_view to) { Drag(from, PixelOf(to)); }
+  void Drag(std::string_view from, std::string_view to) { Drag(from, Game->FindWidget(to)->Center() - Game->FindWidget(from)->Center()); }
 
   void LongTap(std::string_view name) {
     Game->Press(PixelOf(name));

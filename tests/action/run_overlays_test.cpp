@@ -20,6 +20,7 @@ class RunOverlays : public PadTest {
 
   void LoseTheShip() {
     Fly({CardUp2, CardUp2}, {{MarkerKind::Asteroid, 0, 1}});
+    Game->WaitFor("the shield to end", [] { return !Ship().ShieldEnabled; });
     Tap({"verticalUpDeck", "StartComboActions"});
     Game->WaitFor("the offer", [this] { return Shows("GiveUpAction"); });
     Settle();

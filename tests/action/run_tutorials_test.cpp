@@ -1,6 +1,6 @@
 #include "action/pad_fixture.h"
 #include "action/tutorials/tutorial_combo_script.h"
-#include "action/tutorials/tutorial_discard_script.h"
+#include "core/progress/xp_level_status.h"
 
 namespace tests {
 namespace {
@@ -13,8 +13,8 @@ class RunTutorials : public PadTest {
  protected:
   void SetUp() override {
     PadTest::SetUp();
-    // The ship lessons that come before two of these missions are not the subject here.
-    SHIPLESSONS
+    // Or the gift of cards would come before the lesson on the hold.
+    core::Record().GetCardsInfo2Done = true;
   }
 
   void FollowTheHand() {
@@ -68,7 +68,7 @@ TEST_F(RunTutorials, TheHoldLessonWantsACardParkedAndThenOnePlayed) {
   GiveDeck({CardUp1, CardUp1, CardUp1, CardUp1, CardUp2, CardUp3});
   Begin(48);
   Tap({"verticalUpDeck"});
-  Drag("verticalUpDeck", engine::Vec2(360, 400));
+  Drag("verticalUpDeck", IntoTheLane);
   EXPECT_THAT(Row(), IsEmpty());
 
   Drag("verticalUpDeck", "Hold");

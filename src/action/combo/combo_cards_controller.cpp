@@ -11,6 +11,7 @@
 #include "core/hub/game.h"
 #include "core/progress/ship_model.h"
 #include "frontend/story/chapter_controller.h"
+#include "look/theme.h"
 
 namespace action {
 
@@ -21,7 +22,7 @@ using core::SoundFxManager;
 namespace {
 
 // A full row covers its hint, which then shakes up here instead.
-const Vec2 RaisedHelpText{0, -148};
+const Vec2 RaisedHelpText{0, -112};
 
 // In the two missions after the tutorial a hand still points at the blinking combo button.
 bool MissionPointsAtComboButton() {
@@ -125,12 +126,14 @@ void ComboCardsController::ShowHelpText(bool shown) {
   _helpTextSequence.Kill();
   HelpText->Object().SetScale(1);
   HelpText->Place.Offset = {};
+  HelpText->Style.Ink = look::Mist;
   HelpText->Alpha = shown ? 1 : 0;
 }
 
 void ComboCardsController::HelpTextAnimation() {
   ShowHelpText(true);
   HelpText->Place.Offset = RaisedHelpText;
+  HelpText->Style.Ink = look::Gold;
   _helpTextSequence = Play(PunchScale(*HelpText, 0.2f, 1).Then(FadeTo(*HelpText, 0, 0.2f)));
 }
 

@@ -25,7 +25,7 @@ Image& ShowIcon(GameObject& strip, Picture picture, float size = 124) {
 void ShowArrow(GameObject& strip) { look::Icon(strip, Item(40, 40), "glyphs/next", look::Mist); }
 
 void ShowVerdict(GameObject& picture, Picture verdict) {
-  look::Icon(picture, At(anchor::BottomRight, {12, 6}, {56, 56}), std::move(verdict));
+  look::Icon(picture, At(anchor::TopRight, {22, -14}, {56, 56}), std::move(verdict));
 }
 
 // A picture of a key, which cannot be pressed.
@@ -76,7 +76,7 @@ void AddLessonPicture(GameObject& column, Lesson lesson) {
     case Lesson::Hold:
       ShowCard(strip, CardUp2);
       ShowArrow(strip);
-      look::PointingHand(ShowHold(strip), Centered({10, 10}, {20, 24}));
+      look::PointingHand(ShowHold(strip), Centered({10, 10}, {44, -44}));
       return;
     case Lesson::HoldReset: {
       look::Key& key = ShowKey(ShowHold(strip), At(anchor::BottomRight, {26, 10}, {68, 68}), look::Golden);

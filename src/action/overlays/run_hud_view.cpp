@@ -16,6 +16,8 @@ constexpr float Edge = 16;
 constexpr float KeySize = 76;
 constexpr float RowHeight = 38;
 
+// Darker than usual, since the far end of the lane is crowded.
+ShapeStyle HudGlass() { return look::Tile(look::Ink.Faded(0.8f)); }
 TextStyle RowCaption() { return look::Caption().Sized(18).In(look::Mist).Left(); }
 TextStyle RowNumber() { return look::Number().Sized(30).In(look::Paper).Right(); }
 
@@ -50,7 +52,7 @@ Text& AddBonusBadge(GameObject& line) {
 }
 
 void AddTotals(RunHud& hud) {
-  Shape& totals = look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {212, Fit}), look::Glass(),
+  Shape& totals = look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {212, Fit}), HudGlass(),
                               Column(0, {14, 8}));
   const Total gold = AddTotal(totals, "icons/gold", Tr("CanvasCardsGold"));
   hud.CoinsContainer = gold.Line;
@@ -75,7 +77,7 @@ void AddTotals(RunHud& hud) {
 }
 
 void AddRival(RunHud& hud) {
-  Shape& box = look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {320, 96}), look::Glass(), Row(12, {14, 10}));
+  Shape& box = look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {320, 96}), HudGlass(), Row(12, {14, 10}));
   hud.NextFriendContainer = box;
   hud.FriendImageHolder = Group(box, Item(68, 68));
   Widget& texts = Group(box, Grow(), Column(2, {}, Align::Center));
@@ -90,7 +92,7 @@ void AddRival(RunHud& hud) {
 RunHud& AddRunHud(GameObject& body, CanvasCardsController& canvas) {
   auto& hud = AddWidget<RunHud>(body, Fill());
   hud.GoalsContainer =
-      look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), look::Glass(), Column(0, {14, 8}));
+      look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), HudGlass(), Column(0, {14, 8}));
   for (Ref<GoalRowScript>& row : hud.GoalRows) row = AddGoalRow(*hud.GoalsContainer);
   AddTotals(hud);
   AddRival(hud);

@@ -46,10 +46,6 @@ bool AnyNonDeletedForwardCardInContainer(const Widget& container) {
                              [](const GameObject* card) { return card->Get<CardScript>()->Card->IsForward(); });
 }
 
-bool OfferMayOpen() {
-  return !core::Scenes().AnyActionLoopAdditiveSceneLoaded() && !CanvasCardsController::RunIsHalted();
-}
-
 }  // namespace
 
 CanvasCardsController& CardCanvas() { return *Ref(Hub().CanvasCardsController()); }
@@ -62,6 +58,8 @@ bool CanvasCardsController::ShipIsBusy() {
 bool CanvasCardsController::RunIsHalted() {
   return Hub().StageController()->playerReachedStageEnd || Hub().PlayerController()->PlayerDead;
 }
+
+bool CanvasCardsController::RunIsInPlay() { return !RunIsHalted() && !core::Scenes().AnyActionLoopAdditiveSceneLoaded(); }
 
 void CanvasCardsController::Start() {
   Hub().EnableTimeAutoPause = true;
@@ -135,12 +133,12 @@ bool CanvasCardsController::EnoughForwardCards() const {
 }
 
 void CanvasCardsController::CheckShowOutOfCards() {
-  if (EnoughForwardCards() || !OfferMayOpen()) return;
+  if (EnoughForwardCards() || !RunIsInPlay()) return;
   core::GameClock().StopTime(true);
   core::Scenes().LoadOutOfCards();
 }
 
-bool CanvasCardsController::CheckHiddenForwardCards() const { return !EnoughVisibleForwardCards() && OfferMayOpen(); }
+bool CanvasCardsController::CheckHiddenForwardCards() const { return !EnoughVisibleForwardCards() && RunIsInPlay(); }
 
 void CanvasCardsController::UpdateCanvasCardsUI() { Hud->Refresh(); }
 

@@ -91,6 +91,8 @@ class CanvasCardsController : public engine::Component {
   static bool ShipIsBusy();
   // The ship is lost, or has reached the end of the stage.
   static bool RunIsHalted();
+  // Not halted, and no offer or pause screen covers the run.
+  static bool RunIsInPlay();
 
   void StartComboActions();
   void ClearComboAction();

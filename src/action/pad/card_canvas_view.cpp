@@ -1,7 +1,5 @@
 #include "action/pad/card_canvas_view.h"
 
-#include <algorithm>
-
 #include "action/camera/free_look_script.h"
 #include "action/combo/combo_cards_controller.h"
 #include "action/combo/combo_line_controller.h"
@@ -15,6 +13,7 @@
 #include "core/tuning/constants.h"
 #include "frontend/ships/ship_card_info_script.h"
 #include "look/kit.h"
+#include "action/pad/card_stack.h"
 
 namespace action {
 
@@ -47,24 +46,6 @@ const StackPlace Stacks[] = {
 Placement CellPlace(Vec2 cell) { return At(anchor::TopLeft, Vec2(20, 0) + cell * Cell, Cell); }
 Placement CardPlace(Vec2 cell) { return At(anchor::TopLeft, Vec2(35, 4) + cell * Cell, CardSize); }
 
-// Holds cards on top of each other, and shows how thick the pile is by their edges.
-class CardStack : public Widget {
- public:
-  using Widget::Widget;
-
- private:
-  void Paint(Painter& painter, const Rect& box) override {
-    constexpr int MostEdges = 3;
-    constexpr float EdgeHeight = 4.5f;
-    const auto shown = std::ranges::count_if(ChildWidgets(), [](const Widget* card) { return card->Alpha >= 1; });
-    for (int edge = std::min(static_cast<int>(shown) - 1, MostEdges); edge > 0; --edge) {
-      const Rect strip{{box.Min.x, box.Max.y - 3 * CardCornerRadius}, box.Max};
-      PaintShape(painter, strip.Moved({0, EdgeHeight * static_cast<float>(edge)}),
-                 {look::Sand, CardCornerRadius, 2.2f, look::Ink});
-    }
-  }
-};
-
 // Light along the edges of the screen.
 class EdgeGlow : public Image {
  public:
@@ -74,7 +55,7 @@ class EdgeGlow : public Image {
   void Paint(Painter& painter, const Rect& box) override {
     constexpr float Reach = 70;
     if (Tint == Black) return;
-    const Color lit = Mix(Black, Tint, 1.5f), dark = lit.WithAlpha(0);
+    const Color lit = Mix(Black, Tint, 1.25f), dark = lit.WithAlpha(0);
     const Painter::Scope scope(painter);
     painter.SetBlend(Blend::Additive);
     painter.Gradient({box.Min, {box.Min.x + Reach, box.Max.y}}, lit, dark, dark, lit);
@@ -89,6 +70,11 @@ Shape& AddEmptySlot(GameObject& parent, Placement place, std::string text) {
   return slot;
 }
 
+CardStack& AddStack(GameObject& place, std::string_view name, std::string emptyText) {
+  Shape& slot = AddEmptySlot(place, Fill(), std::move(emptyText));
+  return place.AddChild(name).Add<CardStack>(Fill(), slot);
+}
+
 Widget& AddZone(GameObject& parent, Placement place) {
   Widget& zone = Group(parent, place);
   zone.CatchesTouches = true;
@@ -97,13 +83,12 @@ Widget& AddZone(GameObject& parent, Placement place) {
 
 void AddHold(CanvasCardsController& canvas) {
   canvas.HoldDragZone = AddZone(*canvas.DeckDragZone, CellPlace(HoldCell));
-  Shape& slot = AddEmptySlot(*canvas.DeckCanvasGroup, CardPlace(HoldCell), Tr("CanvasCardsHoldText"));
+  Widget& slot = Group(*canvas.DeckCanvasGroup, CardPlace(HoldCell));
   slot.Object().SetTag(Constants::TAG_CANVAS_CARDS_HOLD);
   auto& hold = slot.Object().Add<HoldController>();
   canvas.Hold = hold;
 
-  hold.CardsContainer = AddWidget<CardStack>(slot, Fill());
-  hold.CardsContainer->Object().SetName("Hold");
+  hold.CardsContainer = AddStack(slot, "Hold", Tr("CanvasCardsHoldText"));
   hold.CardsContainer->Object().SetTag(Constants::TAG_CANVAS_CARDS_HOLD_CONTAINER);
   hold.DropHint = look::Panel(slot, Fill(-6), {look::Lime.Faded(0.18f), 20, 5, look::Lime});
   hold.DropHint->SetActive(false);
@@ -116,14 +101,11 @@ void AddDeck(CanvasCardsController& canvas) {
   canvas.DeckCanvasGroup = Group(*canvas.Pad, Fill({0, DeckTop, 0, 0}));
   for (const auto& [pad, cell] : Stacks) {
     AddZone(*canvas.DeckDragZone, CellPlace(cell)).Object().Add<CardDragZoneScript>(pad);
-    Shape& slot = AddEmptySlot(*canvas.DeckCanvasGroup, CardPlace(cell), Tr("CardPlaceholderEmpty"));
-    Widget& stack = AddWidget<CardStack>(slot, Fill());
-    stack.Object().SetName(core::EnumName(pad));
-    canvas.CardsContainers[static_cast<size_t>(pad)] = stack;
+    canvas.CardsContainers[static_cast<size_t>(pad)] = AddStack(Group(*canvas.DeckCanvasGroup, CardPlace(cell)), core::EnumName(pad), Tr("CardPlaceholderEmpty"));
   }
   AddHold(canvas);
 
-  Shape& notice = look::Panel(*canvas.DeckCanvasGroup, Centered({Fit, 92}), look::Card(look::Teal), Row(14, {30, 0}));
+  Shape& notice = look::Panel(*canvas.DeckCanvasGroup, Centered({Fit, 92}), look::Card(), Row(14, {30, 0}));
   look::Icon(notice, Item(56, 56), "icons/reload");
   look::Label(notice, Item(), look::Subheading().Upper().OneLine(), Tr("ArcadeDeckReloadText"));
   notice.Object().Add<look::Entrance>();

@@ -60,7 +60,7 @@ void CardGestureHandler::OnDestroy() {
 
 bool CardGestureHandler::MayMove() const {
   return !_infoShowed && !_cardScript->CardIsInComboContainer() && !CanvasCardsController::ShipIsBusy() &&
-         !CanvasCardsController::RunIsHalted() && !PauseTutorialScript::IsShowing();
+         CanvasCardsController::RunIsInPlay() && !PauseTutorialScript::IsShowing();
 }
 
 void CardGestureHandler::OnPointerDown(const PointerEvent& event) {
@@ -78,7 +78,7 @@ void CardGestureHandler::LateUpdate() {
   if (ComboTutorialRuns() || !DiscardTutorialIsAt(TutorialDiscardStep::Disabled)) return;
   const double held = Time::Now(Clock::Real) - _longTapStartTime;
   if (held > RingDelay && !_longTapRing) _longTapRing = AddLongTapRing(*_cardScript, _longTapStartTime);
-  if (held > Constants::CARD_SHOW_INFO_LONG_TAP && !CanvasCardsController::RunIsHalted()) ShowInfoCard();
+  if (held > Constants::CARD_SHOW_INFO_LONG_TAP && CanvasCardsController::RunIsInPlay()) ShowInfoCard();
 }
 
 void CardGestureHandler::ShowInfoCard() {
