@@ -15,7 +15,7 @@ constexpr std::int64_t MostCoins = 64;
 
 }  // namespace
 
-void PointsContainerScript::SetXp(std::int64_t xp) { FloatUp(core::Tr("MissionEndXP", xp), look::Ice); }
+void PointsContainerScript::SetXp(std::int64_t xp) { FloatUp(core::Tr("MissionEndXP", xp), look::Ice, 120); }
 
 void PointsContainerScript::SetGoldCoins(std::int64_t coins, Vec2 purse) {
   const Vec2 pull = 2.f * (purse - Center()) / (CoinFlightSeconds * CoinFlightSeconds);
@@ -29,13 +29,14 @@ void PointsContainerScript::SetGoldCoins(std::int64_t coins, Vec2 purse) {
                                         .To = White,
                                         .Area = {26, 26, 0},
                                         .Gravity = Vec3(pull, 0)});
-  FloatUp("+" + std::to_string(coins), look::Gold);
+  FloatUp("+" + std::to_string(coins), look::Gold, -80);
 }
 
-void PointsContainerScript::FloatUp(std::string text, Color color) {
+void PointsContainerScript::FloatUp(std::string text, Color color, float drift) {
   Text& points = look::Label(*this, Fill(), look::Banner().Sized(34).In(color).OneLine(), std::move(text));
+  points.Place.Offset.x = drift / 2;
   points.Object().SetScale(0.4f);
-  Play(SlideTo(points, {0, -90}, 1.1f)
+  Play(SlideTo(points, {drift, -90}, 1.1f, Ease::OutCubic)
            .With(ScaleTo(points, 1.f, 0.25f, Ease::OutBack))
            .At(0.8f, FadeTo(points, 0, 0.3f))
            .RealTime());

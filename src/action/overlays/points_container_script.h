@@ -16,7 +16,8 @@ class PointsContainerScript : public engine::Widget {
   void SetGoldCoins(std::int64_t coins, engine::Vec2 purse);
 
  private:
-  void FloatUp(std::string text, engine::Color color);
+  // It drifts to one side, clear of the ship.
+  void FloatUp(std::string text, engine::Color color, float drift);
 };
 
 }  // namespace action

@@ -163,7 +163,10 @@ void AddMultiplierBadge(GameObject& body, CanvasCardsController& canvas) {
 void AddPad(GameObject& body, CanvasCardsController& canvas) {
   canvas.Pad = Group(body, BottomBand(0, PadHeight));
   // It reaches on below the screen, past any system bar.
-  look::Panel(*canvas.Pad, Fill({-3, 0, -3, -160}), {look::Night, 34, 3, look::Indigo}).CatchesTouches = true;
+  constexpr float Corner = 34;
+  Shape& panel = look::Panel(*canvas.Pad, Fill({-3, 0, -3, -160}), {look::Night, Corner, 3, look::Indigo});
+  panel.CatchesTouches = true;
+  canvas.Object().Get<Canvas>()->OpaqueFooter = Group(panel, Fill({0, Corner}));
   look::Bar(*canvas.Pad, At(anchor::Top, {0, -28}, {300, 18}), look::Violet)
       .Object()
       .SetTag(Constants::TAG_BULLET_TIME_PROGRESSBAR);

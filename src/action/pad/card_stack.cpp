@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "action/pad/card_view.h"
-#include "look/theme.h"
-
 namespace action {
 
 using namespace engine;
@@ -13,6 +10,7 @@ namespace {
 
 constexpr int MostEdges = 3;
 constexpr float EdgeHeight = 4.5f;
+constexpr float EdgePictureHeight = 22;
 
 // Not away as a ghost.
 bool LiesHere(const GameObject* card) { return card->Get<Widget>()->Alpha >= 1; }
@@ -24,11 +22,11 @@ void CardStack::LateUpdate() {
 }
 
 void CardStack::Paint(Painter& painter, const Rect& box) {
-  const Rect strip{{box.Min.x, box.Max.y - 2.2f * CardCornerRadius}, box.Max};
+  const Rect strip{{box.Min.x, box.Max.y - EdgePictureHeight}, box.Max};
   const auto cards = static_cast<int>(std::ranges::count_if(Object().Children(), LiesHere));
   for (int edge = std::min(cards - 1, MostEdges); edge > 0; --edge) {
     const Rect seen = strip.Moved({0, EdgeHeight * static_cast<float>(edge) - 1.5f});
-    PaintShape(painter, seen, {look::Paper, CardCornerRadius, 1.6f, look::Ink});
+    painter.DrawPicture("cards/edge", seen);
   }
 }
 

@@ -37,6 +37,14 @@ void PaintLine(Painter& painter, const TextStyle& style, std::string_view text, 
   painter.DrawGlyphs(*style.Face, size, letters, center + Vec2(-ems, style.Face->CapHeight()) * size / 2.f, style.Ink);
 }
 
+// Leaves out what the picture's window covers: seven cards are on screen all through a run.
+void PaintStock(Painter& painter, Color color) {
+  const Rect inner = Whole.Inset(look::Outline / 2);
+  painter.FrameRounded(inner, CardCornerRadius - look::Outline / 2, Border + 3, color);
+  painter.FillRect({{Border, Window.Max.y - Border}, CardSize - Border}, color);
+  painter.FrameRounded(Whole, CardCornerRadius, look::Outline, look::Ink);
+}
+
 // A slanted band of light, `at` from the left edge.
 void PaintGleam(Painter& painter, float at, float width, Color color) {
   constexpr float Slant = 70;
@@ -70,7 +78,7 @@ void CardView::Paint(Painter& painter, const Rect& box) {
   const Painter::Scope scope(painter);
   painter.Transform({{scale, 0}, {0, scale}, box.Center() - CardSize * scale / 2.f});
 
-  PaintShape(painter, Whole, {Card->Disposable ? look::Gold : look::Paper, CardCornerRadius, look::Outline, look::Ink});
+  PaintStock(painter, Card->Disposable ? look::Gold : look::Paper);
   if (Card->Disposable) PaintFoil(painter);
   PaintPicture(painter);
   Card->IsSpecial() ? PaintTexts(painter) : PaintDistance(painter);
@@ -80,8 +88,7 @@ void CardView::Paint(Painter& painter, const Rect& box) {
 float CardView::Openness() const { return std::clamp((VisibleWidth - 80) / (CardSize.x - 80), 0.f, 1.f); }
 
 void CardView::PaintPicture(Painter& painter) const {
-  const Color suit = SuitColor(*Card);
-  PaintShape(painter, Window, {suit, 9, Card->Disposable ? 2.5f : 0, look::Ink});
+  PaintShape(painter, Window, {SuitColor(*Card), 9, Card->Disposable ? 2.5f : 0, look::Ink});
 
   const float right = std::min(Window.Max.x, VisibleWidth);
   const Vec2 center((Window.Min.x + right) / 2, Window.Center().y);
@@ -89,7 +96,6 @@ void CardView::PaintPicture(Painter& painter) const {
   const Rect picture = Rect::Around(center, Vec2(PictureSize));
   const Painter::Scope scope(painter);
   painter.Transform(Affine::About(center, Vec2(shrink), Card->IsSpecial() ? 0 : Heading(Card->vector)));
-  painter.FillRounded(picture.Inset(2), PictureSize, Mix(suit, White, 0.16f));
   if (Card->IsSpecial()) return painter.DrawPicture("cards/" + Card->CardName(), picture);
   painter.DrawPicture("icons/arrow", picture.Inset(3));
 }
@@ -103,7 +109,7 @@ void CardView::PaintDistance(Painter& painter) const {
   painter.Fade(Openness());
   for (int pip = 0; pip < cells; ++pip) {
     const Vec2 center(119 - 15.5f * static_cast<float>(pip), Line);
-    PaintShape(painter, Rect::Around(center, Vec2(14)), {SuitColor(*Card), 7, 2, look::Ink});
+    painter.DrawPicture("cards/pip", Rect::Around(center, Vec2(16)), SuitColor(*Card));
   }
 }
 

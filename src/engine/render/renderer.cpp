@@ -69,13 +69,26 @@ bool IsInWorld(const Drawable* drawable) {
   return true;
 }
 
-void DrawWorld(Device& device) {
+// The part of the screen in which the world, and the canvases behind it, can be seen.
+Rect Uncovered(const std::vector<Canvas*>& canvases) {
+  Rect open{{}, Screen::Size()};
+  for (const Canvas* canvas : canvases) {
+    if (!canvas->OpaqueFooter || canvas->OpaqueFooter->SeenAlpha() < 1) continue;
+    const Rect footer = canvas->OpaqueFooter->Bounds();
+    if (footer.Min.x <= 0 && footer.Max.x >= open.Max.x && footer.Max.y >= open.Max.y)
+      open.Max.y = std::min(open.Max.y, footer.Min.y);
+  }
+  return open;
+}
+
+void DrawWorld(Device& device, const Rect& uncovered) {
   const Camera* camera = Camera::Main();
   if (!camera) return;
   std::vector<const Drawable*> drawables;
   std::ranges::copy_if(Drawable::All(), std::back_inserter(drawables), IsInWorld);
   const Rect whole{{}, device.TargetSize()};
-  WorldPass::Draw(device, {camera->View(), camera->Projection(), whole, whole, camera->FadeStart, camera->FadeEnd},
+  const Rect clip{{}, glm::ceil(uncovered.Max / Screen::Size() * whole.Max)};
+  WorldPass::Draw(device, {camera->View(), camera->Projection(), whole, clip, camera->FadeStart, camera->FadeEnd},
                   std::move(drawables));
 }
 
@@ -110,12 +123,15 @@ void Renderer::DrawLayers(Vec2 size) {
   _device->BeginFrame(size);
   Painter painter(*_device, size.x / Screen::Size().x);
   const std::vector<Canvas*> canvases = Canvas::Visible();
+  const Rect uncovered = Uncovered(canvases);
   bool worldIsDue = canvases.empty() || !canvases.front()->HidesWhatIsBehind() || canvases.front()->Order < 0;
   for (Canvas* canvas : canvases) {
-    if (canvas->Order >= 0 && std::exchange(worldIsDue, false)) DrawWorld(*_device);
+    if (canvas->Order >= 0 && std::exchange(worldIsDue, false)) DrawWorld(*_device, uncovered);
+    const Painter::Scope scope(painter);
+    if (canvas->Order < 0) painter.ClipTo(uncovered);
     canvas->PaintAll(painter);
   }
-  if (worldIsDue) DrawWorld(*_device);
+  if (worldIsDue) DrawWorld(*_device, uncovered);
   _device->Flush();
 }
 

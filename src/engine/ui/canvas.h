@@ -24,6 +24,8 @@ class Canvas : public Widget {
   int Order;
   // Promises to paint every pixel, which spares drawing whatever is behind it.
   bool Opaque = false;
+  // The same promise for one widget's box. It counts while that box spans the bottom of the screen.
+  Ref<Widget> OpaqueFooter;
 
  private:
   void OnEnable() override;
