@@ -116,7 +116,8 @@ TEST_F(CardPad, TheHoldGivesItsCardsBackTopFirstAndAGateEmptiesIt) {
 TEST_F(CardPad, ForwardCardsInTheHoldMakeItsButtonBlinkAndPutOffTheOffer) {
   const auto blinks = [this] {
     float least = 1;
-    for (int frame = 0; frame < 40; ++frame, Game->Frame()) least = std::min(least, CardCanvas().Hold->ResetHold->Alpha);
+    for (int frame = 0; frame < 40; ++frame, Game->Frame())
+      least = std::min(least, CardCanvas().Hold->ResetHold->Alpha);
     return least < 0.5f;
   };
   Fly({CardUp2, CardUp2, CardLeft1});
@@ -132,7 +133,9 @@ TEST_F(CardPad, ForwardCardsInTheHoldMakeItsButtonBlinkAndPutOffTheOffer) {
 }
 
 TEST_F(CardPad, AOneUseCardIsSpentOnlyWhenItIsPlayed) {
-  const auto owned = [] { return core::Record().DisposableDeck.at(core::CardDeckType::specialDeck).at(DisposableCardKamikaze); };
+  const auto owned = [] {
+    return core::Record().DisposableDeck.at(core::CardDeckType::specialDeck).at(DisposableCardKamikaze);
+  };
   Fly({CardUp2, CardUp2, DisposableCardKamikaze, DisposableCardKamikaze}, {{MarkerKind::Asteroid, 0, 1}});
   Game->WaitFor("the shield to end", [] { return !Ship().ShieldEnabled; });
   // The ship is lost between the two.
@@ -143,10 +146,11 @@ TEST_F(CardPad, AOneUseCardIsSpentOnlyWhenItIsPlayed) {
 }
 
 TEST_F(CardPad, ASpecialCardsFaceShowsItsLevelUnlessItIsOneUse) {
-  core::CurrentShip().ShipDeck.DeckAttributes[CardGatlingGun] = {core::CardAttributeType::Shots,
-      core::CardsController::AttributeValueForCardAndLevel(CardGatlingGun, 3), 3};
+  core::CurrentShip().ShipDeck.DeckAttributes[CardGatlingGun] = {
+      core::CardAttributeType::Shots, core::CardsController::AttributeValueForCardAndLevel(CardGatlingGun, 3), 3};
   const auto make = [](core::CardType type) -> action::CardScript& {
-    return action::AddCard(engine::Scenes::Active().Add("Holder"), engine::Fill(), *core::CardsController::GetCard(type));
+    return action::AddCard(engine::Scenes::Active().Add("Holder"), engine::Fill(),
+                           *core::CardsController::GetCard(type));
   };
   action::CardScript& card = make(CardGatlingGun);
   const int shots = std::stoi(card.Face.ValueText);

@@ -112,7 +112,8 @@ TEST_F(ComboRow, APathOverTheFinishLineTakesNoMoreCardsAndEndsTheMission) {
   Tap({"StartComboActions"});
   Game->WaitFor("the hint", [this] { return Says("Tap to skip"); });
   Game->Tap("TapToSkip");
-  Game->WaitFor("the result", [this] { return Game->HasScene("MissionEnd"); }, 1.5);
+  Game->WaitFor(
+      "the result", [this] { return Game->HasScene("MissionEnd"); }, 1.5);
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ class PadTest : public GameTest {
     Game->Drag(PixelOf(from), engine::Screen::ToPixels(Game->FindWidget(from)->Center() + by));
     Settle();
   }
-  void Drag(std::string_view from, std::string_view to) { Drag(from, Game->FindWidget(to)->Center() - Game->FindWidget(from)->Center()); }
+  void Drag(std::string_view from, std::string_view to) {
+    Drag(from, Game->FindWidget(to)->Center() - Game->FindWidget(from)->Center());
+  }
 
   void LongTap(std::string_view name) {
     Game->Press(PixelOf(name));

@@ -74,7 +74,8 @@ TEST_F(RunOverlays, AScramblePausesWithItsRulesInPlaceOfGoals) {
   EXPECT_FALSE(Says(core::Tr("GamePausedArcadeHelp")));
   EXPECT_FALSE(Shows("EnergyButtonAction"));
   Tap({"GiveUpButtonAction"});
-  Game->WaitFor("the end of the run", [] { return !core::Hub().IsRunOnScreen(); }, 2);
+  Game->WaitFor(
+      "the end of the run", [] { return !core::Hub().IsRunOnScreen(); }, 2);
 }
 
 TEST_F(RunOverlays, TheArcadesRivalIsTheNextOneToBeat) {
@@ -99,7 +100,8 @@ TEST_F(RunOverlays, TheCountdownEndsInTheGameOverScreen) {
   EXPECT_FALSE(core::Scenes().IsLoaded(Overlay::GameOver));
   Game->Wait(2);
   Game->Tap("GameOverAction");
-  Game->WaitFor("the end of the run", [] { return !core::Hub().IsRunOnScreen(); }, 2);
+  Game->WaitFor(
+      "the end of the run", [] { return !core::Hub().IsRunOnScreen(); }, 2);
 }
 
 TEST_F(RunOverlays, ATripToTheBackgroundStopsTheCountdownButNotTheButton) {
@@ -126,7 +128,8 @@ TEST_F(RunOverlays, TheLivesRowLightsThoseThatAreLeft) {
   lives.SetLivesAmount(3);
   lives.SetRemainingLivesAmount(2);
   std::vector<bool> lit;
-  for (const engine::GameObject* life : lives.Object().Children()) lit.push_back(life->Get<action::LifeUnitScript>()->IsOn());
+  for (const engine::GameObject* life : lives.Object().Children())
+    lit.push_back(life->Get<action::LifeUnitScript>()->IsOn());
   EXPECT_THAT(lit, testing::ElementsAre(true, true, false));
 }
 

@@ -52,7 +52,8 @@ TEST_F(RunTutorials, SkippingTheFirstMissionMeetsItsGoalsAndKeepsItsLoot) {
   const std::int64_t loot = core::Status().CurrentActionLoopGoldAmount();
   std::int64_t xp = core::Status().CurrentActionLoopXpAmount();
   for (const frontend::GoalStruct* goal : core::Story().GetMission(41)->Goals()) xp += goal->points;
-  const auto expected = core::XpProgressionStatusStruct::StatusStructWithData(core::CurrentShip(), xp).CurrentlevelStatus;
+  const auto expected =
+      core::XpProgressionStatusStruct::StatusStructWithData(core::CurrentShip(), xp).CurrentlevelStatus;
 
   Game->Tap("SkipButtonAction");
   Game->Until("TutShipIncomplete");

@@ -1,5 +1,6 @@
 #include "action/overlays/game_paused_script.h"
 #include "core/text/i18n_manager.h"
+#include "frontend/story/ui_item_container_script.h"
 #include "look/kit.h"
 
 namespace action {

@@ -7,6 +7,7 @@
 #include "core/hub/game.h"
 #include "core/tuning/constants.h"
 #include "frontend/story/mission.h"
+#include "frontend/story/ui_item_container_script.h"
 
 namespace action {
 

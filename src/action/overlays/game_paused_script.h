@@ -5,8 +5,13 @@
 #include <array>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "frontend/story/ui_item_container_script.h"
+
+namespace frontend {
+struct GoalStruct;
+class UIItemContainerScript;
+}  // namespace frontend
 
 namespace action {
 

@@ -52,8 +52,8 @@ Text& AddBonusBadge(GameObject& line) {
 }
 
 void AddTotals(RunHud& hud) {
-  Shape& totals = look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {212, Fit}), HudGlass(),
-                              Column(0, {14, 8}));
+  Shape& totals =
+      look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {212, Fit}), HudGlass(), Column(0, {14, 8}));
   const Total gold = AddTotal(totals, "icons/gold", Tr("CanvasCardsGold"));
   hud.CoinsContainer = gold.Line;
   hud.goldAmountText = gold.Amount;
@@ -91,8 +91,7 @@ void AddRival(RunHud& hud) {
 
 RunHud& AddRunHud(GameObject& body, CanvasCardsController& canvas) {
   auto& hud = AddWidget<RunHud>(body, Fill());
-  hud.GoalsContainer =
-      look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), HudGlass(), Column(0, {14, 8}));
+  hud.GoalsContainer = look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), HudGlass(), Column(0, {14, 8}));
   for (Ref<GoalRowScript>& row : hud.GoalRows) row = AddGoalRow(*hud.GoalsContainer);
   AddTotals(hud);
   AddRival(hud);

@@ -59,7 +59,9 @@ bool CanvasCardsController::RunIsHalted() {
   return Hub().StageController()->playerReachedStageEnd || Hub().PlayerController()->PlayerDead;
 }
 
-bool CanvasCardsController::RunIsInPlay() { return !RunIsHalted() && !core::Scenes().AnyActionLoopAdditiveSceneLoaded(); }
+bool CanvasCardsController::RunIsInPlay() {
+  return !RunIsHalted() && !core::Scenes().AnyActionLoopAdditiveSceneLoaded();
+}
 
 void CanvasCardsController::Start() {
   Hub().EnableTimeAutoPause = true;

@@ -6,6 +6,7 @@
 #include "action/overlays/run_hud_view.h"
 #include "action/pad/canvas_cards_controller.h"
 #include "action/pad/card_drag_zone_script.h"
+#include "action/pad/card_stack.h"
 #include "action/pad/card_view.h"
 #include "action/pad/hold_controller.h"
 #include "action/tutorials/tutorial_views.h"
@@ -13,7 +14,6 @@
 #include "core/tuning/constants.h"
 #include "frontend/ships/ship_card_info_script.h"
 #include "look/kit.h"
-#include "action/pad/card_stack.h"
 
 namespace action {
 
@@ -101,7 +101,8 @@ void AddDeck(CanvasCardsController& canvas) {
   canvas.DeckCanvasGroup = Group(*canvas.Pad, Fill({0, DeckTop, 0, 0}));
   for (const auto& [pad, cell] : Stacks) {
     AddZone(*canvas.DeckDragZone, CellPlace(cell)).Object().Add<CardDragZoneScript>(pad);
-    canvas.CardsContainers[static_cast<size_t>(pad)] = AddStack(Group(*canvas.DeckCanvasGroup, CardPlace(cell)), core::EnumName(pad), Tr("CardPlaceholderEmpty"));
+    canvas.CardsContainers[static_cast<size_t>(pad)] =
+        AddStack(Group(*canvas.DeckCanvasGroup, CardPlace(cell)), core::EnumName(pad), Tr("CardPlaceholderEmpty"));
   }
   AddHold(canvas);
 
