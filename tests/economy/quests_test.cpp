@@ -128,7 +128,9 @@ TEST_F(Quests, TheEmperorCanBeClaimedBeforeHeLeavesTheList) {
 
   for (int id = 1201; id <= 1205; ++id) finish(id);
   EXPECT_THAT(Listed(), testing::Contains(core::Constants::QUEST_EMPEROR));
+  EXPECT_TRUE(ChallengeController::IsThereAnyNotificationOfType());
   finish(1206);
+  EXPECT_FALSE(ChallengeController::IsThereAnyNotificationOfType()) << "a badge that nothing can clear";
   EXPECT_THAT(Listed(), testing::Not(testing::Contains(core::Constants::QUEST_EMPEROR)));
 }
 
@@ -144,6 +146,8 @@ TEST_F(Quests, EveryDefinitionCanBeShownReachedAndPaid) {
       EXPECT_THAT(text, testing::Not(testing::ContainsRegex("Challenge|ShipType|\\{")));
     }
     EXPECT_TRUE(model.Require <= 0 || model.Require >= 10000 || ChallengeController::GetAchievement(model.Require));
+    // Only a mission's first win counts, so a daily quest of that kind would run dry with the story.
+    EXPECT_FALSE(quest->AchievementsEnum == AchievementsType::Daily && quest->ChallengeEnum == ChallengeType::FinishMission);
     if (quest->ChallengeEnum == ChallengeType::UnlockAllShipCards) {
       EXPECT_EQ(model.ChallengeExtra2Int,
                 std::ssize(core::CardsController::InitialSpecialCardsNonDisposableForShipType(ship)));

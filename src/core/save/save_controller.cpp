@@ -144,9 +144,13 @@ bool SaveController::Save(Progress& progress) {
 
 void SaveController::SaveToCloud(const std::string& bytes) {
   engine::Log("[Save] begin saving data");
+  engine::Log("[Save] opening saved game");
   CloudSaves::Commit(*this, FileName, bytes, [this](CloudStatus status) {
+    const bool opened = status != CloudStatus::NetworkError && status != CloudStatus::AuthenticationError;
+    if (opened) engine::Log("[Save] saved game opened successfully");
     if (status == CloudStatus::Success) return engine::Log("[Save] GPGS saved game saved successfully");
-    engine::Log("[Save] GPGS saved game save error: {}", NameOf(status));
+
+    engine::Log("[Save] GPGS saved game {} error: {}", opened ? "save" : "open", NameOf(status));
     engine::Log("[Save] fallback to save local");
     SetCurrentSaveType(SaveType::Local);
   });

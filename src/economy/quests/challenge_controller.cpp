@@ -39,9 +39,12 @@ bool IsRequirementMet(int require) {
   return required && required->IsDone();
 }
 
+bool IsRetired(const core::Challenge& quest) {
+  return quest.ChallengeId == core::Constants::QUEST_EMPEROR && core::Story().IsEmperorQuestRetired();
+}
+
 bool IsListed(core::Challenge& quest) {
-  if (quest.ChallengeId == core::Constants::QUEST_EMPEROR && core::Story().IsEmperorQuestRetired()) return false;
-  return !quest.IsDelivered() && IsRequirementMet(quest.Model.Require);
+  return !IsRetired(quest) && !quest.IsDelivered() && IsRequirementMet(quest.Model.Require);
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ std::vector<ChallengePtr> ChallengeController::GetAchievements(core::Achievement
 
 bool ChallengeController::IsThereAnyNotificationOfType(std::optional<core::AchievementsType> type) {
   return std::ranges::any_of(Record().Challenges, [type](const ChallengePtr& quest) {
-    return (!type || quest->AchievementsEnum == *type) && quest->IsDone() && !quest->IsDelivered();
+    return (!type || quest->AchievementsEnum == *type) && quest->IsDone() && !quest->IsDelivered() && !IsRetired(*quest);
   });
 }
 

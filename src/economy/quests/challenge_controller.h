@@ -33,7 +33,7 @@ class ChallengeController {
   static ChallengePtr GetAchievement(int id);
   // The quests of a tab that are open or wait to be claimed, the most advanced first.
   static std::vector<ChallengePtr> GetAchievements(core::AchievementsType type);
-  // Whether a reward waits on that tab, or on any.
+  // Whether a reward waits on that tab, or on any. That of a quest which has left the list for good does not.
   static bool IsThereAnyNotificationOfType(std::optional<core::AchievementsType> type = {});
 };
 

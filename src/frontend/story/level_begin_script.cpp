@@ -43,6 +43,7 @@ void LevelBeginScript::SetupShipList() {
   for (const auto type : core::EnumValues<core::ShipType>()) {
     if (!core::Record().GetShip(type)) AddBuyMoreItem(list).ConfigLevelBegin(type);
   }
+  ShipSelected(list.CurrentPage());
   if (bonusShip) list.GoToPage(*bonusShip, false);
 }
 

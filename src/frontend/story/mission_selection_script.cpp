@@ -76,16 +76,31 @@ void MissionSelectionScript::SetupView(std::optional<int> lastMissionId) {
   _currentChapterIndex = Story().GetCurrentChapterChallengeEditionIndex();
   _missionInDispute = Story().Chapters[_currentChapterIndex].GetCurrentMission(false).MissionId;
   _missionIdToScroll = lastMissionId.value_or(_missionInDispute);
-  for (int index = 0; index < std::ssize(Story().Chapters); ++index) ShowChapter(index);
+  for (const Chapter& chapter : Story().Chapters) _blocks.emplace_back(AddChapterBlock(*this, chapter));
+  const int opensAt = Story().GetMission(_missionIdToScroll)->GetChapter()->ChapterId;
+  ShowChapter(opensAt);
+  StartRoutine(ShowChaptersAround(opensAt));
 
   ScrollRectExtensions::ScrollToRect(*ScrollRect, _currentRowRect.Get());
   Invoke(
       OpeningDelay, [] { core::Transitions().NewTransitionOut(); }, engine::Clock::Real);
 }
 
+// The whole story's rows are too much for one frame. The nearest come first, while the cover is still closed.
+engine::Routine MissionSelectionScript::ShowChaptersAround(int chapterIndex) {
+  const int count = static_cast<int>(_blocks.size());
+  for (int distance = 1; distance < count; ++distance) {
+    for (const int index : {chapterIndex - distance, chapterIndex + distance}) {
+      if (index < 0 || index >= count) continue;
+      co_await engine::NextFrame;
+      ShowChapter(index);
+    }
+  }
+}
+
 void MissionSelectionScript::ShowChapter(int chapterIndex) {
   const Chapter& chapter = Story().Chapters[chapterIndex];
-  ContentChapterScript& block = *_blocks.emplace_back(AddChapterBlock(*this, chapter));
+  ContentChapterScript& block = *_blocks[chapterIndex];
   FrontLine front(chapter, _currentChapterIndex, _missionInDispute);
 
   MissionRowScript* previous = nullptr;

@@ -53,6 +53,7 @@ class MissionSelectionScript : public engine::Component {
   void FixedUpdate() override;
 
   void ShowChapter(int chapterIndex);
+  engine::Routine ShowChaptersAround(int chapterIndex);
   void ShowContentChapter(ContentChapterScript& newContentChapter);
 
   int _currentChapterIndex = 0;
