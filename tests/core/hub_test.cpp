@@ -1,6 +1,7 @@
 #include "support/hub_test.h"
 
 #include "core/clock/time_controller.h"
+#include "core/flow/transitions_controller.h"
 #include "core/save/save_controller.h"
 
 namespace tests {
@@ -75,6 +76,14 @@ TEST_F(HubLife, OnlyANewerCloudCopyRestartsTheGame) {
   EXPECT_EQ(SettledScene(), "Intro");
   EXPECT_EQ(Hub().CurrentMission(), nullptr);
   EXPECT_EQ(Record().TotalGoldAmount, core::Constants::INITIAL_GOLD);
+}
+
+TEST_F(HubLife, AResetOvertakesTheFightThatWasJustTapped) {
+  Scenes().LoadMissionBegin(MissionTemplate(101));
+  core::Transitions().NewTransitionIn([] { Scenes().LoadCurrentMission(); });
+  Hub().Reset();
+  RunFor(1);
+  EXPECT_EQ(SettledScene(), "Intro");
 }
 
 TEST_F(HubLife, ALongPauseReloadsTheHomeScreen) {

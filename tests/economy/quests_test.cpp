@@ -147,7 +147,8 @@ TEST_F(Quests, EveryDefinitionCanBeShownReachedAndPaid) {
     }
     EXPECT_TRUE(model.Require <= 0 || model.Require >= 10000 || ChallengeController::GetAchievement(model.Require));
     // Only a mission's first win counts, so a daily quest of that kind would run dry with the story.
-    EXPECT_FALSE(quest->AchievementsEnum == AchievementsType::Daily && quest->ChallengeEnum == ChallengeType::FinishMission);
+    EXPECT_FALSE(quest->AchievementsEnum == AchievementsType::Daily &&
+                 quest->ChallengeEnum == ChallengeType::FinishMission);
     if (quest->ChallengeEnum == ChallengeType::UnlockAllShipCards) {
       EXPECT_EQ(model.ChallengeExtra2Int,
                 std::ssize(core::CardsController::InitialSpecialCardsNonDisposableForShipType(ship)));

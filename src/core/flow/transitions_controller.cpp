@@ -22,8 +22,9 @@ void TransitionsController::NewTransitionIn(Done covered) {
 }
 
 void TransitionsController::Close(Done covered) {
-  PlayHalf(Half::Closing, [this, covered = std::move(covered)] {
-    if (covered) engine::Guarded(covered);
+  _covered = std::move(covered);
+  PlayHalf(Half::Closing, [this] {
+    if (const Done leave = std::exchange(_covered, {})) engine::Guarded(leave);
     _half = Half::None;
     // Another screen took the place of the one that was closing, and no further one is coming to open the cover.
     if (std::exchange(_screenWantsToOpen, false) && !engine::Scenes::IsBusy()) NewTransitionOut();
@@ -44,6 +45,11 @@ void TransitionsController::NewTransitionOut(Done opened) {
 void TransitionsController::NewTransitionOutDefault() {
   NewTransitionAnimator->PlayState("NewTransitionOut-default");
   BlockImage->SetActive(false);
+}
+
+void TransitionsController::DropClosingCallback() {
+  _covered = {};
+  _waiting.reset();
 }
 
 bool TransitionsController::BlockImageIsActive() const { return BlockImage->IsActive(); }

@@ -35,6 +35,8 @@ class TransitionsController : public engine::Component {
   void NewTransitionOut(Done opened = {});
   // Opens without animation, for the very first screen.
   void NewTransitionOutDefault();
+  // A closing that runs or waits will lead nowhere. Whoever calls this must load a screen that opens the cover.
+  void DropClosingCallback();
 
   // A half is running, or the screen is covered.
   bool IsBusy() const { return _half != Half::None || BlockImageIsActive(); }
@@ -48,6 +50,7 @@ class TransitionsController : public engine::Component {
   void Close(Done covered);
 
   Half _half = Half::None;
+  Done _covered;                 // Of the closing that runs.
   std::optional<Done> _waiting;  // The closing that came during an opening.
   bool _screenWantsToOpen = false;
 };

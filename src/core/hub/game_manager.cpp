@@ -8,6 +8,7 @@
 #include "core/audio/haptic_controller.h"
 #include "core/clock/time_controller.h"
 #include "core/flow/scene_controller.h"
+#include "core/flow/transitions_controller.h"
 #include "core/progress/energy_controller.h"
 #include "core/progress/player_status.h"
 #include "core/save/save_controller.h"
@@ -43,6 +44,8 @@ void GameManager::LoadSaveGame() {
 }
 
 void GameManager::Reset(std::function<void()> done) {
+  // The screen that the player was leaving for would find no record and no mission.
+  TransitionsController->DropClosingCallback();
   SceneController->LoadIntro([this, done = std::move(done)] {
     PlayerStatus->ResetApp();
     SceneController->DestroyCurrentMissionObject();

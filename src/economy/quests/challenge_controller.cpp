@@ -112,7 +112,8 @@ std::vector<ChallengePtr> ChallengeController::GetAchievements(core::Achievement
 
 bool ChallengeController::IsThereAnyNotificationOfType(std::optional<core::AchievementsType> type) {
   return std::ranges::any_of(Record().Challenges, [type](const ChallengePtr& quest) {
-    return (!type || quest->AchievementsEnum == *type) && quest->IsDone() && !quest->IsDelivered() && !IsRetired(*quest);
+    return (!type || quest->AchievementsEnum == *type) && quest->IsDone() && !quest->IsDelivered() &&
+           !IsRetired(*quest);
   });
 }
 
