@@ -90,7 +90,7 @@ TEST_F(HomeTest, ShowsTheOwnedShipsTheirPilotsAndWhatCanBeUpgraded) {
 
 TEST_F(HomeTest, TheFirstChaptersUnlockTheScrambleAndTheArcade) {
   LaunchAtHome();
-  EXPECT_FALSE(Home().InfoContainer->IsActive() || Home().QuestTutorialPointer->IsActive());
+  EXPECT_FALSE(Game->FindWidget("FlashEventAction") || Home().QuestTutorialPointer->IsActive());
 
   ChallengeController::Perform(core::ChallengeType::FinishChapter, 0);
   ReloadHome();

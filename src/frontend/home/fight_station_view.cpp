@@ -113,7 +113,7 @@ void AddArcadePanel(GameObject& row, NewHomeController& home) {
 
 void AddScramblePanel(GameObject& row, NewHomeController& home) {
   auto& key = AddModeKey(row, look::Cool, HANDLER(home, FlashEventAction));
-  home.InfoContainer = key;
+  home.InfoContainer = *key.Object().Parent();
   home.ScrambleAlertLabel = AddModeTitle(key);
   home.ScrambleAlert = *home.ScrambleAlertLabel->Object().Parent();
   home.ScrambleWaitLabel = AddModeTitle(key);
