@@ -9,6 +9,7 @@ set_source_files_properties(tests/bot/board.cpp tests/bot/forecast.cpp tests/bot
 starhand_program(starhand-drive tests/driver/main.cpp driver CLI11::CLI11)
 add_executable(starhand-clips EXCLUDE_FROM_ALL tools/clips/main.cpp)
 target_link_libraries(starhand-clips PRIVATE driver)
+starhand_program(starhand-tour tools/tour/main.cpp driver CLI11::CLI11)
 
 starhand_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/(driver|bot|fuzz)/")

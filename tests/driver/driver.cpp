@@ -87,7 +87,9 @@ Driver::~Driver() {
 void Driver::Frame() {
   Mailbox::WaitUntilIdle();
   _clock.Advance(1.0 / (_frameRate ? _frameRate : Engine::TargetFrameRate()));
+  const auto start = std::chrono::steady_clock::now();
   _game->Engine().RunFrame();
+  if (AfterFrame) AfterFrame(std::chrono::steady_clock::now() - start);
 }
 
 void Driver::Wait(double seconds) {

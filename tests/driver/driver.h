@@ -56,6 +56,8 @@ class Driver {
   void Until(std::string_view scene);
   void Background(double seconds);
   engine::VirtualTimeSource& Clock() { return _clock; }
+  // For benchmarks: told how long each frame really took.
+  std::function<void(std::chrono::nanoseconds)> AfterFrame;
 
   // The pointer. "Name#2" is the second active widget of that name, counting the topmost canvas first.
   void Tap(std::string_view name);

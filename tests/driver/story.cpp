@@ -8,11 +8,23 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "driver/driver.h"
+#include "economy/quests/challenge_controller.h"
 #include "frontend/story/chapter_controller.h"
 #include "frontend/tutorials/tut_ship_scripts.h"
 #include "frontend/tutorials/tutorial_info.h"
 
 namespace driver {
+
+void PlayUpTo(int missionId) {
+  for (const frontend::Chapter& chapter : core::Story().Chapters) {
+    for (const frontend::Mission& mission : chapter.Missions) {
+      if (mission.MissionId == missionId) return;
+      core::Record().SetMissionStatus(
+          std::make_shared<core::MissionStatusModel>(mission.MissionId, 0, true, false, false));
+    }
+    economy::ChallengeController::Perform(core::ChallengeType::FinishChapter, chapter.ChapterId);
+  }
+}
 
 void GiveStoryCards(int missionId) {
   using frontend::TutorialInfo;

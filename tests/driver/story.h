@@ -5,6 +5,9 @@ namespace driver {
 
 class Driver;
 
+// Marks every mission before that one, and their chapters, as finished.
+void PlayUpTo(int missionId);
+
 // Gives the fighter the cards that the story has given it by that mission.
 void GiveStoryCards(int missionId);
 

@@ -5,11 +5,14 @@
 #include <set>
 
 #include "core/flow/transitions_controller.h"
+#include "driver/story.h"
 #include "economy/quests/challenge_controller.h"
 #include "frontend/story/chapter_controller.h"
 #include "support/game_test.h"
 
 namespace tests {
+
+using driver::PlayUpTo;
 
 class StoryScreensTest : public GameTest {
  protected:
@@ -31,17 +34,6 @@ class StoryScreensTest : public GameTest {
 
   static void SaveGoals(int missionId, bool first, bool second = false, bool third = false) {
     core::Record().SetMissionStatus(std::make_shared<core::MissionStatusModel>(missionId, 0, first, second, third));
-  }
-
-  // As if every mission before that one had been finished in order.
-  static void PlayUpTo(int missionId) {
-    for (const frontend::Chapter& chapter : core::Story().Chapters) {
-      for (const frontend::Mission& mission : chapter.Missions) {
-        if (mission.MissionId == missionId) return;
-        SaveGoals(mission.MissionId, true);
-      }
-      economy::ChallengeController::Perform(core::ChallengeType::FinishChapter, chapter.ChapterId);
-    }
   }
 
   void OpenBriefing(int missionId) {
