@@ -31,6 +31,7 @@ using enum core::ShipType;
 using Taps = std::initializer_list<std::string_view>;
 
 constexpr double EntranceSeconds = 1.5;
+constexpr double LoadingScreenSeconds = 4;
 constexpr int NextMission = 305;
 
 // Each as soon as a player could.
@@ -188,7 +189,7 @@ void Arcade(Driver& game, Taps taps = {}) {
   game.Wait(1);
   game.Type("Ada");
   game.Tap("SaveButtonAction");
-  game.Wait(EntranceSeconds);
+  game.Wait(LoadingScreenSeconds);
   Tap(game, taps);
 }
 
