@@ -116,7 +116,9 @@ bool ScrollView::TakesDrag(const PointerEvent& event) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!std::exchange(_dragging, true)) _velocity = _dragged = 0;
   const Vec2 range = Range();
-  const float step = -event.Delta[Axis()] * (_offset < range.x || _offset > range.y ? OverDragResistance : 1);
+  // In a scaled view the content still keeps pace with the pointer.
+  const float moved = event.Delta[Axis()] / std::max(Object().Scale()[Axis()], 0.1f);
+  const float step = -moved * (_offset < range.x || _offset > range.y ? OverDragResistance : 1);
   _offset += step;
   _dragged += step;
 }

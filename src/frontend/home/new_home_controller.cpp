@@ -16,6 +16,8 @@
 #include "frontend/story/chapter_controller.h"
 #include "online/analytics/analytics_controller.h"
 #include "online/video/monetization_controller.h"
+#include "xpromo/module/promo_module_template.h"
+#include "xpromo/module/velno_cross_promo.h"
 
 namespace frontend {
 namespace {
@@ -28,6 +30,10 @@ using online::AnalyticsController;
 constexpr float LockedArcadeAlpha = 0.65f;
 constexpr float ShipItemHeight = 520;
 
+void VCPManagerPrefab(engine::GameObject& root) {
+  xpromo::BuildPromoModule(root, [](std::string_view key) { return Tr(key); });
+}
+
 }  // namespace
 
 void NewHomeController::Start() {
@@ -39,7 +45,7 @@ void NewHomeController::Start() {
   SetupArcadePanel();
   SetupScramblePanel();
   core::Transitions().NewTransitionOut();
-  // WIRE(VelnoCrossPromo): if (!std::exchange(AnalyticsController::VCPPrefabLoaded, true)) make the module's object
+  if (!std::exchange(AnalyticsController::VCPPrefabLoaded, true)) engine::Instantiate(VCPManagerPrefab);
 }
 
 void NewHomeController::SetLabels() {
@@ -148,7 +154,7 @@ void NewHomeController::OpenStore() { core::Scenes().LoadStore(); }
 
 void NewHomeController::MoreGamesAction() {
   AnalyticsController::RegisterVCPDelegates();
-  // WIRE(VelnoCrossPromo): xpromo::VelnoCrossPromo::Instance->ShowMoreGames(0.2f);
+  xpromo::VelnoCrossPromo::Instance->ShowMoreGames();
   AnalyticsController::MoreGameOpen("Main Menu");
 }
 

@@ -18,6 +18,7 @@
 #include "online/backend/play_fab_controller.h"
 #include "platform/device/device.h"
 #include "platform/device/haptic_feedback.h"
+#include "xpromo/module/velno_cross_promo.h"
 
 namespace frontend {
 namespace {
@@ -195,7 +196,7 @@ void SettingsScript::YoutubeAction() {
 }
 
 void SettingsScript::MoreGamesAction() {
-  // WIRE(VelnoCrossPromo): xpromo::VelnoCrossPromo::Instance->ShowMoreGames(0.2f);
+  xpromo::VelnoCrossPromo::Instance->ShowMoreGames();
   AnalyticsController::MoreGameOpen("Settings Menu");
   CloseAction();
 }

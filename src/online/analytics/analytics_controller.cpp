@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/launch/settings.h"
 #include "platform/storage/preference_store.h"
+#include "xpromo/module/velno_cross_promo.h"
 
 namespace online {
 namespace {
@@ -148,10 +149,28 @@ void AnalyticsController::MoreGameOpen(const std::string& source) {
 
 void AnalyticsController::RegisterVCPDelegates() {
   if (std::exchange(registeredVCPDelegates, true)) return;
-  // WIRE(VelnoCrossPromo): add to each of the module's 17 callbacks ToApp("crosspromo_" + its name): interstitial_
-  // {available,shown,clicked,closed}, single_{requested,shown,clicked,closed}, drawer_{requested,shown,clicked,
-  // moregamesclicked,closed}, moregames_{requested,shown,clicked,closed}; drawer_clicked and moregames_clicked carry
-  // {{"game_id", text}}.
+  const auto event = [](const char* name) { return [name](const auto&...) { ToApp(name); }; };
+  const auto eventWithGame = [](const char* name) {
+    return [name](const std::string& bundleId) { ToApp(name, {{"game_id", bundleId}}); };
+  };
+  xpromo::VelnoCrossPromo& promo = *xpromo::VelnoCrossPromo::Instance;
+  promo.crosspromo_interstitial_available.Call = event("crosspromo_interstitial_available");
+  promo.crosspromo_interstitial_shown.Call = event("crosspromo_interstitial_shown");
+  promo.crosspromo_interstitial_clicked.Call = event("crosspromo_interstitial_clicked");
+  promo.crosspromo_interstitial_closed.Call = event("crosspromo_interstitial_closed");
+  promo.crosspromo_single_requested.Call = event("crosspromo_single_requested");
+  promo.crosspromo_single_shown.Call = event("crosspromo_single_shown");
+  promo.crosspromo_single_clicked.Call = event("crosspromo_single_clicked");
+  promo.crosspromo_single_closed.Call = event("crosspromo_single_closed");
+  promo.crosspromo_drawer_requested.Call = event("crosspromo_drawer_requested");
+  promo.crosspromo_drawer_Shown.Call = event("crosspromo_drawer_shown");
+  promo.crosspromo_drawer_clicked.Call = eventWithGame("crosspromo_drawer_clicked");
+  promo.crosspromo_drawer_moregamesclicked.Call = event("crosspromo_drawer_moregamesclicked");
+  promo.crosspromo_drawer_closed.Call = event("crosspromo_drawer_closed");
+  promo.crosspromo_moregames_requested.Call = event("crosspromo_moregames_requested");
+  promo.crosspromo_moregames_shown.Call = event("crosspromo_moregames_shown");
+  promo.crosspromo_moregames_clicked.Call = eventWithGame("crosspromo_moregames_clicked");
+  promo.crosspromo_moregames_closed.Call = event("crosspromo_moregames_closed");
 }
 
 }  // namespace online

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cctype>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
@@ -31,21 +30,13 @@ constexpr std::array<Destination, 7> Destinations = {{
     {&AppSettings::YoutubeUrl, "?sub_confirmation=1", "pages/about.html"},
 }};
 
-std::string FileUrl(const std::filesystem::path& file) {
-  std::string url = "file://";
-  for (const unsigned char c : file.string()) {
-    const bool plain = std::isalnum(c) || std::string_view("/-._").find(static_cast<char>(c)) != std::string_view::npos;
-    url += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-  }
-  return url;
-}
-
 }  // namespace
 
 bool LinkOpener::Open(Page page) {
   const Destination& destination = Destinations.at(static_cast<size_t>(page));
   const std::string& address = _settings.*destination.Address;
-  if (address.empty()) return _desktop.OpenUrl(FileUrl(engine::AssetPath(destination.BundledPage)));
+  if (address.empty())
+    return _desktop.OpenUrl("file://" + EscapePath(engine::AssetPath(destination.BundledPage).string()));
   return Open(address + fmt::format(fmt::runtime(destination.Suffix), _settings.StoreId));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/net/url.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -14,5 +16,14 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
 }
 
 bool IsWebUrl(std::string_view url) { return HasScheme(url, "http") || HasScheme(url, "https"); }
+
+std::string EscapePath(std::string_view path) {
+  std::string escaped;
+  for (const unsigned char c : path) {
+    const bool plain = std::isalnum(c) || std::string_view("/-._").find(static_cast<char>(c)) != std::string_view::npos;
+    escaped += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return escaped;
+}
 
 }  // namespace platform

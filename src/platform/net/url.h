@@ -1,6 +1,7 @@
 // Checks for addresses that come from outside: from settings, the command line or a server.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,5 +11,8 @@ bool HasScheme(std::string_view url, std::string_view scheme);
 
 // True for an http or https address.
 bool IsWebUrl(std::string_view url);
+
+// A path as it may stand in an address: all but letters, digits, slashes and "-._" is percent-encoded.
+std::string EscapePath(std::string_view path);
 
 }  // namespace platform

@@ -1,0 +1,28 @@
+// The module's own units. This widget covers the screen, and scales what is in it so that the reference resolution
+// just spans the screen's width, or its height.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace xpromo {
+
+// The window is wider than tall.
+inline bool IsLandscape() { return engine::Screen::WindowSize().x > engine::Screen::WindowSize().y; }
+
+class CanvasScaler : public engine::Widget {
+ public:
+  using Widget::Widget;
+
+  // Multiplies the reference resolution, which makes everything smaller.
+  void Enlarge(float factor);
+  // Also fits the widget to the screen as it is now.
+  void SetMatchHeight(bool matchHeight);
+
+ private:
+  void Refit();
+
+  engine::Vec2 _referenceResolution{engine::Screen::ReferenceWidth, engine::Screen::ReferenceHeight};
+  bool _matchHeight = false;
+};
+
+}  // namespace xpromo
