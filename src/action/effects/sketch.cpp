@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float DegreesPerPiece = 9;
+constexpr float DegreesPerPiece = 10;
 constexpr float LightningKink = 0.4f;  // The length of a straight piece.
 constexpr float LightningSwing = 0.17f;
 constexpr float LightningFlickerRate = 24;

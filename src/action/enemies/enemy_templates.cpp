@@ -109,7 +109,7 @@ void FoeMineLoader(GameObject& object, const MarkerRecord&) {
   AddSketch(skin, [&mine = *object.Get<EnemiesCommonScript>()](const Pen& pen) {
     if (mine.EnemyDisabled) return;
     // A warning lamp, and a ring that sets it apart from the enemies that may be rammed.
-    pen.Billboard(Fx().Glow, Up * 0.5f, 0.9f, palette::Fire.Faded(0.4f + 0.6f * Pen::Pulse(1.5f)));
+    pen.Billboard(Fx().Glow, Up * 0.5f, 0.65f, palette::Fire.Faded(0.4f + 0.6f * Pen::Pulse(1.5f)));
     pen.Decal(Fx().Shock, {}, Vec2(1.15f), palette::Red, Blend::Normal);
   });
 }

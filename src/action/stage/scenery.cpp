@@ -14,8 +14,8 @@ namespace {
 
 constexpr int FloorOrder = -3;
 constexpr float GridEdge = LaneHalfWidth + 0.5f;
-constexpr float GridWidth = 0.028f;
-constexpr Color GridColor = palette::Grid.WithAlpha(0.2f);
+constexpr float GridWidth = 0.022f;
+constexpr Color GridColor = palette::Grid.WithAlpha(0.27f);
 constexpr int DustPerRow = 2;
 
 void DrawGrid(const Pen& pen, float rows) {

@@ -25,6 +25,8 @@ using core::Hub;
 namespace {
 
 constexpr float CollectedItemsDelay = 0.3f;
+// Far enough back for the last gate, whose spawn point a revive looks for.
+constexpr float AwakeBehind = 11;
 
 void DeleteElements(std::vector<Ref<GameObject>> objects, int amount) {
   if (amount <= 0) return;
@@ -48,9 +50,11 @@ void StageController::Start() {
 }
 
 void StageController::LateUpdate() {
-  const float shipZ = Hub().PlayerController()->CurrentPlayerPosition().z;
+  const PlayerController& ship = *Hub().PlayerController();
+  const float shipZ = ship.CurrentPlayerPosition().z;
   if (shipZ >= currentPositionZ - distanceDrawEnvironment && AddNextChunk()) StartAllFoe();
-  SleepChunksBefore(shipZ - distanceDrawEnvironment);
+  // A preview path that leads backwards must meet what is there.
+  SleepChunksBefore(std::min(shipZ, ship.ViewFollow->Position().z) - AwakeBehind);
 }
 
 void StageController::SleepChunksBefore(float z) {

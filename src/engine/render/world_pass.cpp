@@ -14,6 +14,11 @@ constexpr Color InkColor = Color::Hex(0x14132B);
 constexpr float InkWidth = 0.02f;
 constexpr float ThinnestInk = 1.25f / 960;
 constexpr float WidestInk = 3.f / 960;
+// Ink is the dearest thing to draw. A model of a smaller radius than these shares of the height has it only on its
+// longer edges, and then none at all.
+constexpr float SmallModel = 38.f / 960;
+constexpr float TinyModel = 14.f / 960;
+constexpr float ShortEdge = 6.f / 960;
 
 // Moves a projection from the whole target onto a rectangle of it.
 Mat4 OntoViewport(const Rect& viewport, Vec2 target) {
@@ -96,7 +101,12 @@ void WorldPass::AddViewStroke(Vec3 from, Vec3 to, Vec4 fromPaint, Vec4 toPaint, 
 }
 
 void WorldPass::AddInk(const Mesh& mesh, const MeshInstance& instance, float weight) {
-  if (weight <= 0) return;
+  const float height = _device.TargetSize().y;
+  const float scale = glm::length(instance.ToView[0]);
+  const float sharePerUnit = scale * _pixelsPerUnit / std::max(instance.ToView[3].z, Nearest) / height;
+  if (weight <= 0 || (_view.Simplifies && mesh.Radius * sharePerUnit < TinyModel)) return;
+  const float shortest = _view.Simplifies && mesh.Radius * sharePerUnit < SmallModel ? ShortEdge / sharePerUnit : 0;
+
   const Vec3 eye = glm::inverse(instance.ToView)[3];
   _facesEye.resize(mesh.Corners.size() / 3);
   for (std::size_t face = 0; face < _facesEye.size(); ++face) {
@@ -104,8 +114,7 @@ void WorldPass::AddInk(const Mesh& mesh, const MeshInstance& instance, float wei
     _facesEye[face] = glm::dot(corner.Normal, eye - corner.Position) > 0;
   }
 
-  const float height = _device.TargetSize().y;
-  const float atUnitDistance = InkWidth * glm::length(instance.ToView[0]) * _pixelsPerUnit;
+  const float atUnitDistance = InkWidth * scale * _pixelsPerUnit;
   const auto widthAt = [&](float z) {
     return weight * std::clamp(atUnitDistance / z, ThinnestInk * height, WidestInk * height);
   };
@@ -117,6 +126,7 @@ void WorldPass::AddInk(const Mesh& mesh, const MeshInstance& instance, float wei
   const Vec4 paint = ToPaint(InkColor.Faded(instance.Tint.a));
   for (const Mesh::Edge& edge : mesh.Edges) {
     if (_facesEye[edge.Faces[0]] == (edge.Faces[1] >= 0 && _facesEye[edge.Faces[1]])) continue;
+    if (glm::distance(edge.From, edge.To) < shortest) continue;
     AddViewStroke(lifted(edge.From), lifted(edge.To), paint, paint, widthAt);
   }
 }

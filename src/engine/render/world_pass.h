@@ -16,6 +16,8 @@ struct WorldView {
   float FadeStart = 1e6f;
   float FadeEnd = 2e6f;
   float Alpha = 1;
+  // Saves on the ink of small models, which over dark space is hardly seen.
+  bool Simplifies = false;
 };
 
 class WorldPass {
