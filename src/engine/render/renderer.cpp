@@ -88,7 +88,8 @@ void DrawWorld(Device& device, const Rect& uncovered) {
   std::ranges::copy_if(Drawable::All(), std::back_inserter(drawables), IsInWorld);
   const Rect whole{{}, device.TargetSize()};
   const Rect clip{{}, glm::ceil(uncovered.Max / Screen::Size() * whole.Max)};
-  WorldPass::Draw(device, {camera->View(), camera->Projection(), whole, clip, camera->FadeStart, camera->FadeEnd, 1, true},
+  WorldPass::Draw(device,
+                  {camera->View(), camera->Projection(), whole, clip, camera->FadeStart, camera->FadeEnd, 1, true},
                   std::move(drawables));
 }
 
