@@ -4,7 +4,7 @@ starhand_library(driver tests/driver tests/bot)
 target_include_directories(driver PUBLIC tests)
 target_link_libraries(driver PUBLIC game nlohmann_json::nlohmann_json)
 # The bot's searches would hold up every test that plays a run.
-set_source_files_properties(tests/bot/board.cpp tests/bot/forecast.cpp tests/bot/planner.cpp tests/bot/situation.cpp
+set_source_files_properties(${PROJECT_BINARY_DIR}/units/tests/bot.cpp
   PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 starhand_program(starhand-drive tests/driver/main.cpp driver CLI11::CLI11)
 add_executable(starhand-clips EXCLUDE_FROM_ALL tools/clips/main.cpp)
@@ -14,6 +14,8 @@ starhand_program(starhand-tour tools/tour/main.cpp driver CLI11::CLI11)
 starhand_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/(driver|bot|fuzz)/")
 add_executable(starhand-tests ${test_sources})
+# Optimising the tests' own code would cost minutes and save nothing.
+target_compile_options(starhand-tests PRIVATE -O0)
 target_precompile_headers(starhand-tests PRIVATE
   ${STARHAND_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
 target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib GTest::gmock_main)
