@@ -7,7 +7,7 @@
 namespace action {
 namespace {
 
-constexpr float FadeSeconds = 0.3f;
+constexpr float InfoFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void InfoTutorialScript::ShowTutInfo(std::string_view objectName) {
   auto* script = engine::Find<InfoTutorialScript>(objectName);
   if (!script) return;
   script->TutInfo->SetActive(true);
-  script->Play(engine::FadeTo(*script->TutInfo, 1, FadeSeconds));
+  script->Play(engine::FadeTo(*script->TutInfo, 1, InfoFadeSeconds));
 }
 
 void InfoTutorialScript::ButtonAction() {

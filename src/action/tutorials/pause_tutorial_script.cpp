@@ -11,7 +11,7 @@ using core::Utils;
 
 namespace {
 
-constexpr float FadeSeconds = 0.5f;
+constexpr float HelpFadeSeconds = 0.5f;
 
 PauseTutorialScript* GetScript() { return engine::Find<PauseTutorialScript>(PauseTutorialScript::ObjectName); }
 
@@ -37,7 +37,7 @@ void PauseTutorialScript::ShowHoldTutorial() {
   if (!script) return;
   core::GameClock().StopTime(true);
   for (const auto& part : {script->HoldMask, script->HoldText, script->HoldPointer, script->_backgroundFade})
-    Utils::TutorialObjectFade(part.Get(), FadeSeconds, 0, 1, true);
+    Utils::TutorialObjectFade(part.Get(), HelpFadeSeconds, 0, 1, true);
 }
 
 void PauseTutorialScript::HideHoldTutorial() {

@@ -9,11 +9,10 @@
 namespace action {
 
 using namespace engine;
-using enum TutorialDiscardStep;
 
 namespace {
 
-constexpr float FadeSeconds = 0.3f;
+constexpr float DiscardFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void TutorialDiscardScript::Start() {
 
 TutorialDiscardStep TutorialDiscardScript::GetCurrentStep() {
   const TutorialDiscardScript* script = GetScript();
-  return script ? script->_currentStep : Disabled;
+  return script ? script->_currentStep : TutorialDiscardStep::Disabled;
 }
 
 void TutorialDiscardScript::SetupStep(TutorialDiscardStep step) {
@@ -33,20 +32,20 @@ void TutorialDiscardScript::SetupStep(TutorialDiscardStep step) {
 
 void TutorialDiscardScript::GoTo(TutorialDiscardStep step) {
   const TutorialDiscardStep left = std::exchange(_currentStep, step);
-  if (left != Disabled) {
-    online::AnalyticsController::SendSimpleCustomEventToBothServices(left == TutStep1 ? "DiscardTutStep1"
-                                                                                      : "DiscardTutStep2");
+  if (left != TutorialDiscardStep::Disabled) {
+    online::AnalyticsController::SendSimpleCustomEventToBothServices(
+        left == TutorialDiscardStep::TutStep1 ? "DiscardTutStep1" : "DiscardTutStep2");
   }
 
   // Whatever shows goes first, also when the last change was cut short.
   Tween change = Sequence();
   for (Widget* panel : {TutStep1Object.Get(), TutStep2Object.Get()}) {
     if (panel->Object().IsActive())
-      change.Then(FadeTo(*panel, 0, FadeSeconds)).Call([panel] { panel->SetActive(false); });
+      change.Then(FadeTo(*panel, 0, DiscardFadeSeconds)).Call([panel] { panel->SetActive(false); });
   }
-  if (step != Disabled) {
-    Widget& panel = step == TutStep1 ? *TutStep1Object : *TutStep2Object;
-    change.Call([&panel] { panel.SetActive(true); }).Then(FadeTo(panel, 1, FadeSeconds));
+  if (step != TutorialDiscardStep::Disabled) {
+    Widget& panel = step == TutorialDiscardStep::TutStep1 ? *TutStep1Object : *TutStep2Object;
+    change.Call([&panel] { panel.SetActive(true); }).Then(FadeTo(panel, 1, DiscardFadeSeconds));
   }
   _stepSequence.Kill();
   _stepSequence = Play(change);
@@ -56,7 +55,7 @@ void TutorialDiscardScript::FadeStep1Pointer(float alpha) {
   TutorialDiscardScript* script = GetScript();
   if (!script) return;
   script->_pointerSequence.Kill();
-  script->_pointerSequence = script->Play(FadeTo(*script->TutStep1PointerCanvasGroup, alpha, FadeSeconds));
+  script->_pointerSequence = script->Play(FadeTo(*script->TutStep1PointerCanvasGroup, alpha, DiscardFadeSeconds));
 }
 
 void TutorialDiscardScript::ReorderDeck() {

@@ -9,7 +9,7 @@ namespace {
 
 using platform::HapticKind;
 
-const engine::OnShutdown forget([] { HapticController::HapticDevice = false; });
+const engine::OnShutdown forgetDevice([] { HapticController::HapticDevice = false; });
 
 void Trigger(HapticKind kind) {
   if (HapticController::HapticDevice) platform::Haptics().Trigger(kind);

@@ -14,6 +14,10 @@ struct DamagedSave : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+inline void Require(bool condition, const char* fault) {
+  if (!condition) throw DamagedSave(fault);
+}
+
 enum class NrbfRecord : uint8_t {
   Header = 0,
   ClassWithId = 1,

@@ -11,10 +11,6 @@ constexpr int MaxDepth = 32;
 
 enum class ArrayShape : uint8_t { Single, Jagged, Rectangular, SingleOffset, JaggedOffset, RectangularOffset };
 
-void Require(bool condition, const char* fault) {
-  if (!condition) throw DamagedSave(fault);
-}
-
 }  // namespace
 
 class NrbfGraph::Parser {

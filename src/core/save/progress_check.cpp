@@ -15,10 +15,6 @@ constexpr int MaxEnergy = 10'000;
 constexpr double MaxSecondsPerEnergyPoint = 24 * 60 * 60;
 constexpr int64_t MaxAmount = int64_t{1} << 60;
 
-void Require(bool condition, const char* fault) {
-  if (!condition) throw DamagedSave(fault);
-}
-
 bool Within(auto value, auto low, auto high) { return value >= low && value <= high; }
 
 void CheckDeck(const CardDeck& deck) {

@@ -9,13 +9,13 @@ namespace {
 
 constexpr float WidestAspect = 3.f / 4;
 
-struct State {
+struct Metrics {
   Vec2 WindowSize{540, 960};
   Insets SafeArea;
 };
 
-State state;
-const OnShutdown resetState([] { state = {}; });
+Metrics metrics;
+const OnShutdown resetMetrics([] { metrics = {}; });
 
 float PixelsPerUnit() {
   const Rect viewport = Screen::Viewport();
@@ -26,16 +26,16 @@ float PixelsPerUnit() {
 
 Vec2 Screen::Size() { return Viewport().Size() / PixelsPerUnit(); }
 
-Insets Screen::SafeArea() { return state.SafeArea; }
+Insets Screen::SafeArea() { return metrics.SafeArea; }
 
-void Screen::SetSafeArea(Insets insets) { state.SafeArea = insets; }
+void Screen::SetSafeArea(Insets insets) { metrics.SafeArea = insets; }
 
-Vec2 Screen::WindowSize() { return state.WindowSize; }
+Vec2 Screen::WindowSize() { return metrics.WindowSize; }
 
-void Screen::SetWindowSize(Vec2 pixels) { state.WindowSize = glm::max(pixels, 16.f); }
+void Screen::SetWindowSize(Vec2 pixels) { metrics.WindowSize = glm::max(pixels, 16.f); }
 
 Rect Screen::Viewport() {
-  const Vec2 window = state.WindowSize;
+  const Vec2 window = metrics.WindowSize;
   const float width = std::min(window.x, std::round(window.y * WidestAspect));
   const float left = std::floor((window.x - width) / 2);
   return {{left, 0}, {left + width, window.y}};

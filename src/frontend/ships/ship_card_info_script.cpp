@@ -21,7 +21,7 @@ using core::ShipCardsItemType;
 using core::Tr;
 using Tutorial = EditShipsTutorialScript;
 
-constexpr float StackScale = 1.4f;
+constexpr float InfoStackScale = 1.4f;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void ShipCardInfoScript::UpdateCopies() {
   const core::CardTemplate& card = *_shipCardStruct.Card;
   const int copies =
       _buyCardsController ? CardsController::GetCardsInDeck(card, *_ship) : std::max(_shipCardStruct.Amount, 1);
-  FillCardStack(*CardsContainer, card, _ship, copies, StackScale);
+  FillCardStack(*CardsContainer, card, _ship, copies, InfoStackScale);
   AmountContainer->SetActive(!_cardInfo);
   AmountText->Value = Tr("BuyCardsInfoAmountText");
   AmountNumberText->Value = std::to_string(copies);
