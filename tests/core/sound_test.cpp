@@ -51,6 +51,17 @@ TEST_F(Sound, AMenuSongGoesOnBetweenMenusAndComesBackAfterARun) {
   EXPECT_EQ(Music().Volume, 1);
 }
 
+TEST_F(Sound, ASongFadesInEvenWhenTheRunIsStoppedAtOnce) {
+  Scenes().LoadScene("Menu");
+  RunFor(1);
+  Scenes().LoadArcadeLevel("Run");
+  RunFor(0.4);
+  core::GameClock().StopTime(false);
+  RunFor(1);
+  EXPECT_THAT(Music().Clip->Path, testing::HasSubstr("arcade"));
+  EXPECT_EQ(Music().Volume, 1);
+}
+
 TEST_F(Sound, RunsRepeatASongOnlyWhenThereIsNoOther) {
   std::string last;
   for (int run = 0; run < 8; ++run) {

@@ -85,6 +85,14 @@ TEST_F(Quests, ALevelQuestNeedsItsShipAndItsLevel) {
   EXPECT_EQ(Saved(1).Status, "5/5");
 }
 
+TEST_F(Quests, ALevelThatWasNeverReportedCountsAtTheNextLaunch) {
+  core::CurrentShip().Level = 7;
+  ChallengeController::RefreshArchievements(
+      {Quest(1, "Career", "LevelUpShip", 0, 5), Quest(3, "Career", "LevelUpShip", 0, 8)});
+  EXPECT_TRUE(Saved(1).IsDone());
+  EXPECT_FALSE(Saved(3).IsDone());
+}
+
 TEST_F(Quests, AQuestThatLostItsDefinitionStaysOnlyIfItIsDone) {
   ChallengeController::RefreshArchievements({Quest(1, "Career", "UnlockRookie"), Quest(3, "Career", "LevelUp", 4)});
   ChallengeController::Perform(ChallengeType::UnlockRookie);

@@ -47,7 +47,8 @@ void MusicController::FadeToSong(const std::string& song) {
   });
   fade.Then(engine::FieldTo(source, source.Volume, 1.f, FadeSeconds));
   _fade.Kill();
-  _fade = Play(fade);
+  // The first tutorial stops the game before the fade is through, and would leave the player in near silence.
+  _fade = Play(fade.RealTime());
 }
 
 void SongIndexScript::Start() { Hub().MusicController->PlayMusic(SongIndex); }

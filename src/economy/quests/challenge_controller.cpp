@@ -39,6 +39,15 @@ bool IsRequirementMet(int require) {
   return required && required->IsDone();
 }
 
+// A level is reported by the level-up screen, which a player who quits after a run never sees. Its quest would then
+// stay open for good, and hide the ones that follow it.
+void CatchUpWithShipLevel(core::Challenge& quest) {
+  if (quest.ChallengeEnum != core::ChallengeType::LevelUpShip) return;
+  const int type = quest.Model.ChallengeExtraInt, level = quest.Model.ChallengeExtra2Int;
+  if (const auto ship = Record().GetShip(core::ShipType{type}); ship && ship->Level >= level)
+    quest.Perform(type, level);
+}
+
 bool IsRetired(const core::Challenge& quest) {
   return quest.ChallengeId == core::Constants::QUEST_EMPEROR && core::Story().IsEmperorQuestRetired();
 }
@@ -66,6 +75,7 @@ void ChallengeController::RefreshArchievements(const std::vector<ChallengeModel>
     quest->Model = model;
     quest->ParseEnums();
     quest->DailyReset();
+    CatchUpWithShipLevel(*quest);
   }
   engine::Log("[challenges] {} new challenges", quests.size() - savedCount);
 

@@ -10,7 +10,7 @@ namespace online {
 
 void RateGameController::ShowRatePrompt() {
   core::Progress& record = core::Record();
-  if (!record.RateAskedVersion.empty() || !record.Chapter0Completed()) return;
+  if (!record.RateAskedVersion.empty() || !record.RateUnlocked()) return;
 
   ReviewPrompt::Show({.Title = core::Tr("AskRateTitle"),
                       .Text = core::Tr("AskRateText"),
