@@ -58,7 +58,6 @@ void Hands::Play(const Card& card) {
       Tap(*hold.CardsContainer);
     } else if (stack == stacks.end()) {
       Tap(*hold.ResetHold);
-      _game.Wait(SettleSeconds);
     } else if (OnTop(**stack, card)) {
       Tap(**stack);
     } else {
@@ -119,7 +118,7 @@ void Hands::Tap(Widget& widget) {
 
 void Hands::Park(Widget& stack) {
   _game.Drag(PixelOf(stack), PixelOf(*CardCanvas().HoldDragZone), DragSeconds);
-  _game.Wait(SettleSeconds);
+  _game.Wait(SecondsBetweenTaps);
 }
 
 }  // namespace bot

@@ -20,7 +20,8 @@ float Thing::XAfter(float seconds) const {
 }
 
 void Thing::SetNextShot(float secondsFromNow) {
-  NextShotIn = secondsFromNow - IntervalBetweenShots * std::floor(secondsFromNow / IntervalBetweenShots);
+  constexpr float Overdue = 0.04f;  // A shot that is only just due may not be in the air yet.
+  NextShotIn = secondsFromNow - IntervalBetweenShots * std::floor((secondsFromNow + Overdue) / IntervalBetweenShots);
 }
 
 Shot Thing::ShotFrom(float x, float z, float heading) const {
