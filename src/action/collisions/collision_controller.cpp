@@ -15,6 +15,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "economy/quests/challenge_controller.h"
+#include "frontend/story/goal_struct.h"
 #include "frontend/story/mission.h"
 #include "frontend/tutorials/tutorial_info.h"
 

@@ -5,7 +5,10 @@
 
 #include "action/stage/touchable.h"
 #include "core/tuning/constants.h"
-#include "frontend/story/goal_struct.h"
+
+namespace frontend {
+enum class GoalType;  // frontend/story/goal_struct.h
+}
 
 namespace action {
 

@@ -11,6 +11,7 @@
 #include "action/enemies/range_disc.h"
 #include "action/items/idle_motion.h"
 #include "action/stage/stage_geometry.h"
+#include "frontend/story/goal_struct.h"
 
 namespace action {
 
