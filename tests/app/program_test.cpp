@@ -55,7 +55,10 @@ TEST_F(ProgramTest, WhatItCannotStartWithGivesOneLineAndAFailingExit) {
 
   fs::create_directories(Folder.Path() / "bare/assets");
   fs::copy_file(Starhand, Folder.Path() / "bare/starhand");
-  ExpectRefusal(CommandLine(Folder.Path() / "bare/starhand", {}, {"SDL_VIDEODRIVER=offscreen"}), "missing asset");
+  // The graphics driver never frees what it keeps for its display, here the offscreen one.
+  ExpectRefusal(
+      CommandLine(Folder.Path() / "bare/starhand", {}, {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"}),
+      "missing asset");
 
   Launch();
   ExpectRefusal(CommandLine(Starhand), Options.Platform.DataFolder);
