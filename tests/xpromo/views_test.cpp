@@ -98,6 +98,8 @@ TEST_F(PromoViewsTest, BadPicturesAndVideosLeaveWhatWasThere) {
   Serve("egg/image/egg-banner.jpg", "\xFF\xD8 rubbish");
   Serve("egg/video/egg-clip.mp4", "ffconcat version 1.0\nfile moon-clip.mp4\n");
   GameEntry(0).erase("screenshot4");
+  // Sound, but too wide to be worth its memory.
+  GameEntry(0)["iconImage"] = Publish("egg", "image", "oversized.png");
   PublishConfigurations();
   LaunchDemo();
 
@@ -109,6 +111,7 @@ TEST_F(PromoViewsTest, BadPicturesAndVideosLeaveWhatWasThere) {
 
   TapAndWait("OnClickMore");
   EXPECT_EQ(Row(0).banner->Source, engine::Picture(xpromo::DefaultBanner));
+  EXPECT_EQ(Row(0).icon->Source, engine::Picture(xpromo::DefaultIcon));
   EXPECT_FALSE(ShowsSlideshow(0));
   Game->Wait(2.5);
   EXPECT_EQ(Row(1).screenshotSlideshowRect->ChildWidgets().back(), Row(1).screenshots[1].Get());
@@ -175,10 +178,12 @@ TEST_F(PromoViewsTest, TheDrawerPushesTheHostsMenuAsideFromEitherEnd) {
 
 TEST_F(PromoViewsTest, TheListFollowsTheSafeAreaTheWindowAndTheHostsTheme) {
   LaunchDemo();
-  Screen::SetSafeArea({0, 100, 0, 30});
+  Screen::SetSafeArea({24, 100, 8, 30});
   TapAndWait("MoreGamesAction");
   const engine::Rect safe = Game->FindWidget("OnClickClose")->ParentWidget()->Bounds();
+  EXPECT_NEAR(safe.Min.x, 24, 0.1);
   EXPECT_NEAR(safe.Min.y, 100, 0.1);
+  EXPECT_NEAR(safe.Max.x, Screen::Size().x - 8, 0.1);
   EXPECT_NEAR(safe.Max.y, Screen::Size().y - 30, 0.1);
 
   EXPECT_LT(Row(0).rootRect->Center().y, Row(1).rootRect->Center().y);
