@@ -79,6 +79,9 @@ TEST_F(VideoTest, AnythingButAPlainVideoFailsAndLeavesTheStill) {
   const tests::ScratchFolder scratch;
   const std::string video = tests::ReadFile(Clip + ".mp4");
   const std::string neighbour = scratch.Write("neighbour.mp4", video);
+  // FFmpeg would find the list's neighbour by its relative name from here.
+  const std::filesystem::path workingFolder = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.Path());
   const std::filesystem::path files[] = {
       scratch.Path(),
       scratch.Write("empty.mp4", ""),
@@ -97,6 +100,7 @@ TEST_F(VideoTest, AnythingButAPlainVideoFailsAndLeavesTheStill) {
     EXPECT_FALSE(Player.IsPlaying());
     EXPECT_EQ(Shown(), 'g');
   }
+  std::filesystem::current_path(workingFolder);
 }
 
 }  // namespace
