@@ -14,7 +14,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int FramesAtAStop = 60;
 
 void Screen(benchmark::State& state, const driver::Stop& stop) {
-  driver::Visit visit;
+  driver::Visit visit(stop);
   driver::Driver& game = visit.Game();
   game.Draw();  // The launch has a budget of its own.
   glFinish();
@@ -32,7 +32,7 @@ void Screen(benchmark::State& state, const driver::Stop& stop) {
     worst = std::max<Milliseconds>(worst, update + (Clock::now() - start));
     glFinish();
   };
-  visit.GoTo(stop);
+  visit.GoThere();
   game.AfterFrame = {};
 
   for (auto _ : state) {

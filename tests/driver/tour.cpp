@@ -1,5 +1,7 @@
 #include "driver/tour.h"
 
+#include <nlohmann/json.hpp>
+
 #include "action/ship/player_controller.h"
 #include "action/tutorials/tutorial_combo_script.h"
 #include "core/cards/cards_controller.h"
@@ -18,6 +20,7 @@
 #include "online/rating/rate_game_controller.h"
 #include "online/standings/challenge_awards_script.h"
 #include "online/standings/yesterday_standings_script.h"
+#include "xpromo/module/velno_cross_promo.h"
 
 namespace driver {
 namespace {
@@ -177,6 +180,52 @@ online::LeaderboardResponse BusyBoard() {
     ++place;
   }
   return board;
+}
+
+// Three games for the list, drawer and single panel, and one for the full-screen promotion, served below `folder`.
+void PublishPromotion(const tests::ScratchFolder& folder) {
+  const auto publish = [&](const std::string& game, const std::string& kind, const std::string& fixture,
+                           const std::string& mark = "-") {
+    const std::string name = game + mark + fixture;
+    folder.Write("server/xpromo/" + game + "/" + kind + "/" + name,
+                 tests::ReadFile(tests::Fixture("xpromo/" + fixture)));
+    return name;
+  };
+  const auto listing = [&](const std::string& game, const std::string& appName, const std::string& banner) {
+    nlohmann::json entry = {{"folderName", game},
+                            {"appName", appName},
+                            {"androidUrl", "https://store.example/" + game},
+                            {"androidBundleId", "org.example." + game},
+                            {"videoClip", publish(game, "video", "clip.mp4")},
+                            {"videoPreviewImage", publish(game, "image", "preview.jpg")},
+                            {"bannerImage", publish(game, "image", banner)},
+                            {"iconImage", publish(game, "image", "icon.jpg")}};
+    for (const std::string n : {"1", "2", "3", "4"}) entry["screenshot" + n] = publish(game, "image", "shot.jpg", n);
+    return entry;
+  };
+  const nlohmann::json games = {listing("egg", "Egg Run", "banner.jpg"), listing("frog", "Frog Prince", "preview.jpg"),
+                                listing("moon", "Moon Hop", "shot.jpg")};
+  folder.Write("server/xpromo/starhand/starhand.json", nlohmann::json{{"promoGameData", games}}.dump());
+  nlohmann::json global = listing("cup", "Comet Cup", "banner.jpg");
+  global["largeImage"] = publish("cup", "image", "large.jpg");
+  folder.Write("server/xpromo/global.json", global.dump());
+}
+
+xpromo::VelnoCrossPromo& Promotion() { return *xpromo::VelnoCrossPromo::Instance; }
+
+// The home of a veteran, once the promoted games have come with all their pictures and videos.
+void PromotingHome(Driver& game, Taps taps = {}) {
+  Home(game);
+  game.WaitFor("the promoted games", [] {
+    const xpromo::VelnoCrossPromo& promo = Promotion();
+    const auto complete = [](const auto& entry) {
+      return entry->clipAvailable && entry->iconImageAvailable && entry->bannerImageAvailable &&
+             entry->previewImageAvailable && std::ranges::count(entry->screenshotAvailable, false) == 0;
+    };
+    return promo.promoGames.size() == 3 && std::ranges::all_of(promo.promoGames, complete) && promo.globalPromoGame &&
+           promo.globalPromoGame->largeImageAvailable && promo.globalPromoGame->iconImageAvailable;
+  });
+  Tap(game, taps);
 }
 
 online::PreviousLeaderboardResults Yesterday() { return {BusyBoard(), BusyBoard(), {"Top10", 3, 3, 9, {5, 2000}}}; }
@@ -362,6 +411,22 @@ constexpr Stop Stops[] = {
        Scenes().LoadYesterdayFriendsStandings(
            [](online::YesterdayFriendsStandingsScript& screen) { screen.SetupView(Yesterday()); });
      }},
+
+    // The maker's other games
+    {"more-games", [](Driver& game) { PromotingHome(game, {"MoreGamesAction"}); }, true},
+    {"more-games-offline", [](Driver& game) { Home(game, {"MoreGamesAction"}); }},
+    {"promo-drawer", [](Driver& game) {
+       PromotingHome(game);
+       Promotion().ShowDrawer(xpromo::VelnoCrossPromo::TransitionSeconds, true);
+     }, true},
+    {"promo-single", [](Driver& game) {
+       PromotingHome(game);
+       Promotion().ShowSingleGame(xpromo::VelnoCrossPromo::TransitionSeconds, {-450, -300}, 5);
+     }, true},
+    {"promo-full", [](Driver& game) {
+       PromotingHome(game);
+       Promotion().ShowFullscreenPromo(true);
+     }, true},
 };
 // clang-format on
 
@@ -369,21 +434,26 @@ constexpr Stop Stops[] = {
 
 std::span<const Stop> TourStops() { return Stops; }
 
-Visit::Visit(Launch launch, const std::string& language) : _game(InOwnFolder(std::move(launch))) {
+Visit::Visit(const Stop& stop, Launch launch, const std::string& language)
+    : _stop(stop), _game(InOwnFolder(std::move(launch))) {
   _game.WaitFor("the record", [] { return core::Status().currentProgress() != nullptr; });
   Record().Language = language;
   core::I18nManager::Instance().SetLocale(language);
 }
 
-Launch Visit::InOwnFolder(Launch launch) const {
+Launch Visit::InOwnFolder(Launch launch) {
   launch.Platform.DataFolder = _folder.Write("data/preferences.json", R"({"GDPRConsent": 1})").parent_path();
   launch.Platform.SettingsFile = _folder.Path() / "settings.json";
   launch.Platform.LogErrorsOnly = true;
+  if (_stop.PromotesGames) {
+    PublishPromotion(_folder);
+    launch.Platform.Server = _server.emplace(_folder.Path() / "server").Url();
+  }
   return launch;
 }
 
-void Visit::GoTo(const Stop& stop) {
-  stop.Reach(_game);
+void Visit::GoThere() {
+  _stop.Reach(_game);
   _game.Wait(EntranceSeconds);
 }
 

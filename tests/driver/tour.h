@@ -3,12 +3,14 @@
 // state needs one line in tour.cpp.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "driver/driver.h"
 #include "support/files.h"
+#include "support/server_process.h"
 
 namespace driver {
 
@@ -16,6 +18,8 @@ struct Stop {
   std::string_view Name;
   // Starts on the intro, with a new player's record.
   void (*Reach)(Driver& game);
+  // The game's server is then a real one on loopback, which promotes a few games made of the tests' fixtures.
+  bool PromotesGames = false;
 };
 
 std::span<const Stop> TourStops();
@@ -23,17 +27,19 @@ std::span<const Stop> TourStops();
 // A launch of its own, in a data folder of its own, for one stop.
 class Visit {
  public:
-  explicit Visit(Launch launch = {}, const std::string& language = "en-US");
+  explicit Visit(const Stop& stop, Launch launch = {}, const std::string& language = "en-US");
 
   // Also lets the stop's entrance finish. Throws a `DriveError` when the way is blocked.
-  void GoTo(const Stop& stop);
+  void GoThere();
 
   Driver& Game() { return _game; }
 
  private:
-  Launch InOwnFolder(Launch launch) const;
+  Launch InOwnFolder(Launch launch);
 
+  const Stop& _stop;
   tests::ScratchFolder _folder;
+  std::optional<tests::ServerProcess> _server;
   Driver _game;
 };
 

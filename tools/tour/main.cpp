@@ -20,9 +20,9 @@ int main(int argc, char** argv) try {
   int blocked = 0;
   for (const driver::Stop& stop : driver::TourStops()) {
     if (!names.empty() && std::ranges::count(names, stop.Name) == 0) continue;
-    driver::Visit visit({.Platform = *options}, language);
+    driver::Visit visit(stop, {.Platform = *options}, language);
     try {
-      visit.GoTo(stop);
+      visit.GoThere();
     } catch (const driver::DriveError& error) {
       std::cerr << stop.Name << ": " << error.what() << '\n';
       ++blocked;
