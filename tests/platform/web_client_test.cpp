@@ -4,6 +4,7 @@
 
 #include <latch>
 
+#include "support/files.h"
 #include "support/platform_test.h"
 
 namespace platform {
@@ -74,6 +75,25 @@ TEST_F(WebClientTest, FailuresAreAnswersToo) {
     EXPECT_EQ(response.Status, status) << request.Url;
     EXPECT_EQ(response.Body, "") << request.Url;
   }
+}
+
+TEST_F(WebClientTest, AServerWithoutATrustedCertificateIsNeverHeard) {
+  httplib::SSLServer server(tests::Fixture("tls/self-signed.pem").c_str(),
+                            tests::Fixture("tls/self-signed.key").c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/avatar", [](const Request&, Response& out) { out.set_content("picture", "image/png"); });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  const std::jthread listener([&] { server.listen_after_bind(); });
+  const struct Stopping {
+    httplib::Server& Server;
+    ~Stopping() { Server.stop(); }
+  } stopping{server};
+  while (!server.is_running()) std::this_thread::yield();
+
+  const WebResponse response = Fetch({.Url = fmt::format("https://127.0.0.1:{}/avatar", port)});
+  EXPECT_EQ(response.Status, 0);
+  EXPECT_EQ(response.Body, "");
+  EXPECT_THAT(response.Error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(WebClientTest, QuittingAbandonsARequestWhoseOwnerHearsNothing) {
