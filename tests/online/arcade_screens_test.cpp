@@ -192,6 +192,31 @@ TEST_P(FaultyArcadeTest, EveryStepEndsInTheAlertAndARunKeepsItsEarnings) {
   EXPECT_EQ(core::CurrentShip().Experience, 200);
 }
 
+// Each attempt on a device of its own, so that it meets the steps before its fault as a newcomer would.
+TEST_P(FaultyArcadeTest, EveryStepOfASocialSignInEndsInTheAlert) {
+  int device = 0;
+  for (const char* step : {"SignInWithPassphrase", "GetIdentity", "LoginWithSocial", "GetPlayerCombinedInfo",
+                           "UpdateAvatarUrl", "LinkCustomId"}) {
+    StartAtHome("device" + std::to_string(++device));
+    EnterArcade();
+    ExpectAlert(step, [&] {
+      Tap("FbConnectButtonAction");
+      FillSignInDialog("Ada");
+    });
+    Game->Until("NewHome");
+  }
+  for (const char* step : {"LinkSocial", "GetPlayerCombinedInfo", "UpdateAvatarUrl"}) {
+    StartAtHome("device" + std::to_string(++device));
+    JoinByName("Bob");
+    ExpectAlert(step, [&] {
+      Tap("FriendsLeaderboardAction");
+      Tap("ConnectAction");
+      FillSignInDialog("Bobby");
+    });
+    Game->Until("NewHome");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyArcadeTest, testing::Values(Fault::HangsUp, Fault::Stalls, Fault::Rubbish));
 
 }  // namespace
