@@ -88,6 +88,25 @@ TEST_F(FaultyBackendTest, AnUploadFailsUnlessTheFunctionRanToItsEnd) {
   }
 }
 
+TEST_F(FaultyBackendTest, NoCredentialReachesTheLog) {
+  const std::string ticket = "0123456789ABCDEF0123456789ABCDEF";
+  Server.Answer("LoginWithCustomId", json{{"ticket", ticket}, {"playerId", "AB12"}}.dump());
+  ASSERT_TRUE(Register().Success);
+  Server.Spoil("api", tests::Fault::Rubbish);
+  Logged.clear();
+  EXPECT_FALSE(Ask<LinkStruct>(&PlayFabController::LinkWithDeviceId, true).Success);
+  EXPECT_FALSE(Ask(&PlayFabController::GetPlayerCombinedInfo));
+  EXPECT_FALSE(Ask(&PlayFabController::UploadArcadeScore, 120));
+  EXPECT_FALSE(Register().Success);
+
+  EXPECT_GE(Logged.size(), 4u);
+  for (const std::string& line : Logged) {
+    for (const std::string& secret : {ticket, core::Record().PlayFabId()}) {
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+  }
+}
+
 TEST(RecordReaderTest, AbsentMembersKeepTheirDefaultsAndWrongOnesSpoilTheRecord) {
   const auto board = ReadRecord<LeaderboardResponse>(
       json::parse(R"({"extra": 1, "results": {"Leaderboard": [{"PlayFabId": "AB12", "DisplayName": null}]}})"));

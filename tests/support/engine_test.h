@@ -14,6 +14,7 @@ class EngineTest : public testing::Test {
  protected:
   EngineTest() {
     engine::SetLogWatcher([this](engine::LogLevel level, std::string_view line) {
+      Logged.emplace_back(line);
       if (level == engine::LogLevel::Bug) Bugs.emplace_back(line);
     });
   }
@@ -38,6 +39,8 @@ class EngineTest : public testing::Test {
 
   int FrameRate = 60;
   std::vector<std::string> Bugs;
+  // Every line, from any thread; read it only once the answers are in.
+  std::vector<std::string> Logged;
   std::map<std::string, engine::SceneBuilder> Catalog;
   engine::SceneBuilder OtherScenes;  // Builds every scene that the catalogue lacks.
   engine::VirtualTimeSource Clock{std::chrono::sys_days(std::chrono::year(2026) / 3 / 14) + std::chrono::hours(12), 1};
