@@ -20,6 +20,10 @@
 #include "online/rating/rate_game_controller.h"
 #include "online/standings/challenge_awards_script.h"
 #include "online/standings/yesterday_standings_script.h"
+#include "platform/backend/backend_answer.h"
+#include "platform/backend/backend_connection.h"
+#include "platform/device/device.h"
+#include "platform/launch/settings.h"
 #include "xpromo/module/velno_cross_promo.h"
 
 namespace driver {
@@ -251,6 +255,27 @@ void ArcadeRun(Driver& game, Taps taps = {}) {
   Tap(game, taps);
 }
 
+// Another pilot with a score on today's board, ahead of a player who has none yet, so that a run can climb past
+// them. Calls reach the backend in turn, so these are done before the player signs in.
+void PutRivalOnTheBoard() {
+  const platform::AppSettings& settings = platform::Settings();
+  const std::string title = platform::IsDevelopmentBuild ? settings.DevelopmentTitleId : settings.ProductionTitleId;
+  const nlohmann::json score = {{"functionName", "UploadArcadeScore"},
+                                {"functionParameter",
+                                 {{"fighterLv", 1},
+                                  {"rocketLv", 1},
+                                  {"goldDroneLv", 1},
+                                  {"lightningLv", 1},
+                                  {"version", core::Constants::PLAYFAB_VERSION},
+                                  {"score", 500}}}};
+  platform::BackendConnection& backend = platform::Backend();
+  const auto ignore = [](const platform::BackendAnswer&) {};
+  backend.SignInPlayer(online::PlayFab(), "LoginWithCustomId",
+                       {{"titleId", title}, {"customId", "rival"}, {"createAccount", true}}, ignore);
+  backend.CallAsPlayer(online::PlayFab(), "UpdateDisplayName", {{"displayName", "Otto"}}, ignore);
+  backend.CallAsPlayer(online::PlayFab(), "ExecuteFunction", score, ignore);
+}
+
 void ArcadeResult(Driver& game, Taps taps = {}) {
   ArcadeRun(game);
   EndRun(game, "ArcadeEnd", taps);
@@ -397,7 +422,10 @@ constexpr Stop Stops[] = {
     {"arcade-run", [](Driver& game) { ArcadeRun(game); }},
     {"arcade-pause", [](Driver& game) { ArcadeRun(game, {"PauseButtonAction"}); }},
     {"arcade-result", [](Driver& game) { ArcadeResult(game); }},
-    {"arcade-climb", [](Driver& game) { ArcadeResult(game, {"GameOverContinueButtonPressed"}); }},
+    {"arcade-climb", [](Driver& game) {
+       PutRivalOnTheBoard();
+       ArcadeResult(game, {"GameOverContinueButtonPressed"});
+     }},
     {"standings", [](Driver& game) {
        Arcade(game);
        Scenes().LoadYesterdayStandings([](online::YesterdayStandingsScript& screen) { screen.SetupView(Yesterday()); });
