@@ -103,7 +103,8 @@ TEST_F(AccountsTest, NamesAreCountedInCharactersAndAvatarsAreWebAddresses) {
     Post("UpdateDisplayName", {{"displayName", name}}, ticket);
     EXPECT_EQ(Post("GetPlayerProfile", json::object(), ticket).at("displayName"), name);
   }
-  for (const std::string& name : {std::string("éé"), longest + "e", std::string("two\nlines")}) {
+  for (const std::string& name :
+       {std::string("éé"), longest + "e", std::string("two\nlines"), std::string("two\u0085lines")}) {
     EXPECT_EQ(ErrorOf("UpdateDisplayName", {{"displayName", name}}, ticket), ErrorCode::InvalidRequest) << name;
   }
   EXPECT_EQ(ErrorOf("UpdateAvatarUrl", {{"imageUrl", "file:///etc/passwd"}}, ticket), ErrorCode::InvalidRequest);
