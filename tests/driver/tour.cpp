@@ -6,6 +6,7 @@
 #include "action/tutorials/tutorial_combo_script.h"
 #include "core/cards/cards_controller.h"
 #include "core/flow/scene_controller.h"
+#include "core/helpers/utils.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "driver/story.h"
@@ -418,6 +419,10 @@ constexpr Stop Stops[] = {
        list.Show([&list] { list.FillLeaderboardContent(BusyBoard()); });
      }},
     {"arcade-friends", [](Driver& game) { Arcade(game, {"FriendsLeaderboardAction"}); }},
+    {"arcade-offline", [](Driver& game) {
+       Arcade(game);
+       core::Utils::ShowAlertNoInternet();
+     }},
     {"arcade-rename", [](Driver& game) { Arcade(game, {"SettingsAction"}); }},
     {"arcade-run", [](Driver& game) { ArcadeRun(game); }},
     {"arcade-pause", [](Driver& game) { ArcadeRun(game, {"PauseButtonAction"}); }},
