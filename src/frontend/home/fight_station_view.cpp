@@ -99,7 +99,8 @@ void AddArcadePanel(GameObject& row, NewHomeController& home) {
 
   auto& level = Group(key, Item(), Row(10));
   home.ArcadeMissionNameText = AddModeLine(level, Item());
-  home.ArcadeEggNeededText = look::Label(level, Grow(), look::Small().In(look::Ice).Left());
+  // One line, so that a long league name shrinks instead of pushing the standing off the key.
+  home.ArcadeEggNeededText = look::Label(level, Grow(), look::Small().In(look::Ice).Left().OneLine());
   home.EggNeededContainer = home.ArcadeEggNeededText->Object();
 
   auto& standing = Group(key, Grow(), Row(10));
