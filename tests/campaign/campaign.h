@@ -1,9 +1,12 @@
 // What the campaign's tests share: the names of its stages, and a player who owns every ship with its starting deck.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "action/stage/stage_assets.h"
+#include "bot/situation.h"
 #include "core/tuning/constants.h"
 #include "driver/story.h"
 #include "frontend/tutorials/tutorial_info.h"
@@ -26,6 +29,17 @@ inline std::vector<std::string> ScrambleStages(int group) {
     names.push_back(prefix + std::to_string(number));
   }
   return names;
+}
+
+// The stage as it lies before the run begins.
+inline bot::Situation Layout(const std::string& stage) {
+  return bot::SituationAtStart(action::LoadStage(stage).value());
+}
+
+// Asteroids, mines, enemies and towers: whatever is not there to be taken.
+inline int HazardsIn(const std::string& stage) {
+  return static_cast<int>(
+      std::ranges::count_if(Layout(stage).Things, [](const bot::Thing& thing) { return !thing.IsItem(); }));
 }
 
 class CampaignTest : public GameTest {

@@ -1,6 +1,8 @@
 // The bot flies the whole campaign. When it fails, mend the stage or the bot, never the rules.
 // To try other shuffles: --gtest_shuffle --gtest_random_seed=N.
 
+#include <fmt/format.h>
+
 #include "bot/bot.h"
 #include "campaign/campaign.h"
 #include "frontend/story/chapter_controller.h"
@@ -27,7 +29,10 @@ class CampaignRuns : public CampaignTest, public testing::WithParamInterface<int
   void FlyChapter(int chapterId) {
     LaunchWithRecord();
     int combos = 0;
-    for (const frontend::Mission& mission : core::Story().GetChapter(chapterId)->Missions) {
+    int hazards = 0;
+    const std::vector<frontend::Mission>& missions = core::Story().GetChapter(chapterId)->Missions;
+    for (const frontend::Mission& mission : missions) {
+      hazards += HazardsIn(mission.SceneName);
       driver::StartMission(*Game, mission.MissionId);
       if (!Autoplay()) continue;
       const frontend::GoalStruct& goal = core::Hub().CurrentMission()->firstGoal;
@@ -35,7 +40,10 @@ class CampaignRuns : public CampaignTest, public testing::WithParamInterface<int
                                         << goal.currentValue;
       combos += core::Status().CurrentActionLoopActions;
     }
-    RecordProperty("combos", combos);
+    // How hard the chapter is, for its designer: --gtest_output=json shows these (docs/content.md).
+    const auto perMission = [&](int total) { return fmt::format("{:.1f}", double(total) / double(missions.size())); };
+    RecordProperty("combos_per_mission", perMission(combos));
+    RecordProperty("hazards_per_stage", perMission(hazards));
   }
 };
 

@@ -17,8 +17,6 @@ namespace {
 using action::MarkerKind;
 using frontend::GoalType;
 
-bot::Situation Layout(const std::string& name) { return bot::SituationAtStart(action::LoadStage(name).value()); }
-
 class CampaignStages : public CampaignTest {
  protected:
   CampaignStages() {
