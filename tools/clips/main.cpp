@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 
 #include "action/pad/canvas_cards_controller.h"
+#include "action/pad/card_view.h"
 #include "action/ship/player_controller.h"
 #include "core/cards/cards_controller.h"
 #include "core/hub/game.h"
@@ -17,6 +20,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -114,9 +118,13 @@ class Recorder {
     if (!_encoder) throw std::runtime_error("cannot start ffmpeg");
   }
 
+  // Runs after each frame, before it is drawn.
+  std::function<void()> BeforeDrawing = [] {};
+
   void Record(float seconds) {
     for (int frame = 0; frame < std::lround(seconds * FrameRate); ++frame) {
       _game.Frame();
+      BeforeDrawing();
       const engine::Bitmap shot = _game.Draw().Capture();
       std::fwrite(shot.Pixels.data(), 1, shot.Pixels.size(), _encoder);
     }
@@ -175,6 +183,24 @@ void RecordCard(const CardClip& clip, const std::filesystem::path& file) {
   recorder.Finish();
 }
 
+// Two letters in a row: "x5" is a number, "COMBO" a word.
+bool HasAWord(std::string_view text) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  return std::ranges::adjacent_find(text, [&](char a, char b) { return letter(a) && letter(b); }) != text.end();
+}
+
+// One clip serves every language, so it shows numbers but no words.
+void BlankEveryWord() {
+  for (engine::Scene* scene : engine::Scenes::All()) {
+    for (engine::GameObject* root : scene->Roots()) {
+      root->Visit([](engine::GameObject& object) {
+        if (auto* text = object.Get<engine::Text>(); text && HasAWord(text->Value)) text->Value.clear();
+        if (auto* card = object.Get<action::CardView>()) card->Face = {};
+      });
+    }
+  }
+}
+
 // A whole combo, tapped together on the pad and flown.
 void RecordRewarded(const std::filesystem::path& file) {
   Sandbox sandbox(Window(720, 1280));
@@ -196,6 +222,7 @@ void RecordRewarded(const std::filesystem::path& file) {
   action::CardCanvas().BuildDecks();
 
   Recorder recorder(sandbox.Game(), file, "scale=540:960");
+  recorder.BeforeDrawing = BlankEveryWord;
   recorder.Record(0.3f);
   for (const char* widget : {"verticalUpDeck", "diagonalRightDeck", "verticalUpDeck", "diagonalLeftDeck", "specialDeck",
                              "StartComboActions"}) {
