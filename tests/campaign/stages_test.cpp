@@ -10,6 +10,7 @@
 #include "campaign/campaign.h"
 #include "engine/base/assets.h"
 #include "frontend/story/chapter_controller.h"
+#include "frontend/story/story_screen.h"
 
 namespace tests {
 namespace {
@@ -88,6 +89,13 @@ TEST_F(CampaignStages, GoalsAskOnlyForWhatTheStageAndTheStoryHaveGiven) {
     EXPECT_THAT(mission->MissionDesc(), testing::Not(testing::HasSubstr("MissionDesc")));
   }
   EXPECT_EQ(used.size(), Enumerators(GoalType{}).size() - 1) << "every kind of goal but none is used";
+}
+
+TEST_F(CampaignStages, EveryMissionIsFlownUnderTheSkyOfItsChapter) {
+  for (const frontend::Mission* mission : Missions) {
+    EXPECT_EQ(action::LoadStage(mission->SceneName)->Sky, frontend::SkyOf(*mission->GetChapter()))
+        << mission->MissionId;
+  }
 }
 
 TEST_F(CampaignStages, FlyingStraightAheadWinsNothingAfterThePrologue) {
