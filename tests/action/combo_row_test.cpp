@@ -1,3 +1,4 @@
+#include "action/enemies/enemy_behaviour.h"
 #include "action/pad_fixture.h"
 #include "action/stage/touchable.h"
 
@@ -86,6 +87,21 @@ TEST_F(ComboRow, ThePathLightsWhatItTouchesAndAStepTakesItsBoxAlong) {
   EXPECT_EQ(Ship().ViewFollow->Position(), Vec3(0, 0, 2));
   Tap({"ClearComboAction"});
   EXPECT_THAT(LitRows(), IsEmpty());
+}
+
+// A patrol inside a step's box when the step is taken back, and crossing its place again later.
+TEST_F(ComboRow, AStepTakenBackLeavesNoBoxForAMoverToTouch) {
+  Fly({CardUp1, CardUp2}, {{.Kind = MarkerKind::ShipSimpleMoving, .X = -3, .Z = 3, .Travel = 6, .LegSeconds = 1}});
+  const auto lit = [] {
+    return engine::FindWithTag(action::FoeTag)->Get<action::Touchable>()->TouchedIndicatorContainer->IsActive();
+  };
+  Tap({"verticalUpDeck", "verticalUpDeck"});
+  Game->WaitFor("the patrol in the second step's box", lit, 3);
+
+  Game->Tap("ClearComboAction");
+  EXPECT_FALSE(lit());
+  for (int frame = 0; frame < 150; ++frame, Game->Frame()) ASSERT_FALSE(lit()) << frame;
+  EXPECT_EQ(Boxes(), 1);
 }
 
 TEST_F(ComboRow, ARockCutsTheStepShortButNotTheView) {

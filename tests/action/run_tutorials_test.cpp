@@ -1,4 +1,5 @@
 #include "action/pad_fixture.h"
+#include "action/tutorials/pause_tutorial_script.h"
 #include "action/tutorials/tutorial_combo_script.h"
 #include "core/progress/xp_level_status.h"
 
@@ -91,8 +92,9 @@ TEST_F(RunTutorials, TheCardInfoLessonWaitsForALongTapAndThenLeaves) {
   Tap({"CloseButtonAction", "verticalUpDeck"});
   EXPECT_FALSE(IsStopped());
   EXPECT_FALSE(Says(core::Tr("PauseTutorialHoldDesc2")));
-  EXPECT_FALSE(action::CardCanvas().BackgroundFade->Object().IsActive());
-  EXPECT_FALSE(action::CardCanvas().CardInfoTutPointer->Object().IsActive());
+  const auto& lesson = *engine::Find<action::PauseTutorialScript>(action::PauseTutorialScript::ObjectName);
+  for (const auto& part : {lesson.HoldMask, lesson.HoldText, lesson.HoldPointer, action::CardCanvas().BackgroundFade})
+    EXPECT_FALSE(part->Object().IsActive()) << part->Object().Name();
   EXPECT_THAT(Row(), ElementsAre(CardUp2));
 }
 
