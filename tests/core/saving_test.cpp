@@ -119,6 +119,18 @@ TEST_F(Saving, DamagedFilesAreSetAsideOneBesideTheOther) {
   EXPECT_EQ(Data().Read("saveGame.gd.damaged.2"), "second");
 }
 
+TEST_F(Saving, AFileThatCannotBeReadAtAllIsSetAsideAndSavingGoesOn) {
+  SetGold(7);
+  Data().Remove(SaveFile);
+  std::filesystem::create_directory(Options.DataFolder / SaveFile);
+  Reload();
+  EXPECT_EQ(Record().TotalGoldAmount, 1000);
+  EXPECT_TRUE(std::filesystem::is_directory(Options.DataFolder / "saveGame.gd.damaged"));
+
+  SetGold(8, true);
+  EXPECT_EQ(GoldOnDisk(), 8);
+}
+
 TEST_F(Saving, ACloudSaveAlsoWritesTheFileAndTheCloudCopyIsTheOneLoaded) {
   Saves().SetCurrentSaveType(SaveType::PlayGames);
   SetGold(7, true);
