@@ -14,6 +14,7 @@
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/results/chapter_completed_script.h"
 #include "frontend/results/new_ship_animation_script.h"
+#include "frontend/settings/version_script.h"
 #include "frontend/story/chapter_controller.h"
 #include "online/arcade/arcade_begin_controller.h"
 #include "online/arcade/leaderboard_list.h"
@@ -340,6 +341,13 @@ constexpr Stop Stops[] = {
     {"settings", [](Driver& game) { Home(game, {"SettingsAction"}); }},
     {"languages", [](Driver& game) { Home(game, {"SettingsAction", "LanguageAction"}); }},
     {"reset-question", [](Driver& game) { Home(game, {"SettingsAction", "ResetProgressAction"}); }},
+    {"settings-end", [](Driver& game) { Home(game, {"SettingsAction", "Version"}); }},
+    {"tool-box", [](Driver& game) {
+       Home(game, {"SettingsAction", "Version"});
+       game.Press(*game.ReachablePixel(*game.FindWidget("Version")));
+       game.Wait(frontend::VersionScript::HoldSeconds + 0.1);
+       game.Release();
+     }},
 
     // Economy
     {"store", [](Driver& game) { Home(game, {"OpenStore"}); }},
