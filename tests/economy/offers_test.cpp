@@ -21,7 +21,9 @@ TEST_F(Offers, OneDiamondDoublesTheGoldAndEndsBothDoublersForTheRun) {
   const engine::Ref doubler = engine::Find<economy::GoldMultiplierScript>("GoldMultiplier");
   doubler->HardCurrencyButtonAction();
   doubler->HardCurrencyButtonAction();
+  doubler->ViewAdButtonAction();
   Game->Wait(1);
+  EXPECT_FALSE(Game->FindWidget("CloseVideoAction")) << "a paid offer plays a video";
   EXPECT_TRUE(Shows("192"));
   EXPECT_FALSE(Game->FindWidget("XpMultiplierButtonAction"));
   EXPECT_FALSE(Game->FindWidget("GoldMultiplierButtonAction"));
@@ -73,10 +75,13 @@ TEST_F(Offers, EnergyIsSoldForADiamondOrAVideoAndSaved) {
   for (int video = 0; video < 2; ++video) {
     openOffer();
     WatchVideo("ViewAdButtonAction");
+    // The energy comes with the confirmation's key, after the autosave has written what the video counted.
+    Game->Wait(6);
     Tap("ButtonAction");
     EXPECT_EQ(energy(), 17);
+    ExpectAlsoAfterRestart({1000, 9});
+    EXPECT_EQ(energy(), 17);
   }
-  ExpectAlsoAfterRestart({1000, 9});
 }
 
 }  // namespace

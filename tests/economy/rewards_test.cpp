@@ -121,7 +121,9 @@ TEST_F(Rewards, TheCalendarGoesByClaimsNotDatesAndStartsOverWithTheMonth) {
   EXPECT_FALSE(Game->FindWidget("ClaimAction"));
   EXPECT_FALSE(Home().DailyRewardNotification->IsActive());
   engine::Find<economy::DailyRewardScript>("DailyReward")->ClaimAction();
+  Game->Wait(0.8);
   EXPECT_EQ(AcceptRewards(), 0);
+  EXPECT_EQ(Balance(), (Purse{1200, 10}));
 
   RestartOn(2026y / March / 20);
   ClaimDailyReward();
