@@ -79,6 +79,64 @@ TEST_F(Raffles, FaultyRemoteValuesGiveNothingOrABoundedAmount) {
   EXPECT_EQ(Open(LootBoxSizeType::None).GoldAmount, 0);
 }
 
+TEST_F(Raffles, NoRemoteValueStopsADrawOrGivesLessThanNothing) {
+#define TIERS(family) \
+  &Remote::family##ProbTier1, &Remote::family##ProbTier2, &Remote::family##ProbTier3, &Remote::family##ProbTier4
+#define SIZES(kind) &Remote::kind##SmallBoxQuantity, &Remote::kind##MediumBoxQuantity, &Remote::kind##BigBoxQuantity
+  float* const chances[] = {&Remote::BoxProbSmall,
+                            &Remote::BoxProbMedium,
+                            &Remote::BoxProbBig,
+                            &Remote::HardCurrencyRaisedLevelProb,
+                            &Remote::SpecialCardRaisedLevelProb,
+                            TIERS(DisposableSpecialCardSmallBox),
+                            TIERS(DisposableSpecialCardMediumBox),
+                            TIERS(DisposableSpecialCardBigBox),
+                            TIERS(SpecialCardSmallBox),
+                            TIERS(SpecialCardMediumBox),
+                            TIERS(SpecialCardBigBox),
+                            TIERS(SpecialCardRaisedLevel)};
+  std::string* const formulas[] = {SIZES(SoftCurrency),
+                                   SIZES(HardCurrency),
+                                   SIZES(DisposableSpecialCard),
+                                   SIZES(SpecialCard),
+                                   &Remote::SoftCurrencyRaisedLevelQuantity,
+                                   &Remote::HardCurrencyRaisedLevelQuantity};
+#undef TIERS
+#undef SIZES
+  // Negative, not numbers, malformed, and too big for their type.
+  const std::string_view badFormulas[] = {"-7",  "(-90R-10)", "-5X3", "lots",         "",           "(R)",  "5R2",
+                                          "1R",  "PPP",       "XRX",  "((((",         "1E-3",       "0x10", "1.5R3",
+                                          "NaN", "\xff\xfe",  "9E99", "1E4294967295", "3000000000", "2E9",  "2E9P2E9"};
+  const float badChances[] = {-1, NAN, INFINITY, -INFINITY, 0, 1e30f};
+
+  for (const std::string_view formula : badFormulas) {
+    for (const float chance : badChances) {
+      SCOPED_TRACE(testing::Message() << '"' << formula << "\" with chances of " << chance);
+      for (std::string* value : formulas) *value = formula;
+      for (float* value : chances) *value = chance;
+
+      EXPECT_THAT(RaffleController::RaffleLootBoxSize(), testing::AnyOf(LootBoxSizeType::None, LootBoxSizeType::Small,
+                                                                        LootBoxSizeType::Medium, LootBoxSizeType::Big));
+      for (const auto size : core::EnumValues<LootBoxSizeType>()) {
+        const auto content = Open(size);
+        EXPECT_GE(content.GoldAmount, 0);
+        EXPECT_GE(content.DiamondAmount, 0);
+        EXPECT_LE(std::ssize(content.DisposableSpecialCardArray), RaffleController::MostCardsInBox);
+        EXPECT_LE(std::ssize(content.SpecialCardArray), RaffleController::MostCardsInBox);
+        EXPECT_THAT(content.DisposableSpecialCardArray, testing::Each(testing::NotNull()));
+        EXPECT_THAT(content.SpecialCardArray, testing::Each(testing::NotNull()));
+      }
+      for (const auto ship : core::EnumValues<ShipType>()) {
+        const auto content = economy::RaisedLevelContent::RaffleContent(ship, "5");
+        EXPECT_GE(content.GoldAmount, 0);
+        EXPECT_GE(content.DiamondAmount, 0);
+        EXPECT_LE(content.SpecialCardArray.size(), 2u);
+        EXPECT_THAT(content.SpecialCardArray, testing::Each(testing::NotNull()));
+      }
+    }
+  }
+}
+
 TEST_F(Raffles, ALevelGivesTwoCardsAndOnlyTheHarvestersFifthPromisesTheMagnet) {
   const auto alwaysMagnet = [](ShipType ship, const char* level) {
     bool always = true;
