@@ -10,6 +10,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "driver/story.h"
+#include "economy/quests/challenge_controller.h"
 #include "economy/raffles/loot_box_content_model.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/results/chapter_completed_script.h"
@@ -89,6 +90,8 @@ void BeVeteran() {
   StoreBox(core::LootBoxSizeType::Small, 100'000);
   StoreBox(core::LootBoxSizeType::Big, 600);
   StoreBox(core::LootBoxSizeType::Medium);
+  // As a launch would, so that the quests count the level given above.
+  economy::ChallengeController::RefreshArchievements();
 }
 
 void Open(Driver& game, std::string_view scene, Taps taps = {}) {
@@ -333,6 +336,7 @@ constexpr Stop Stops[] = {
     {"warehouse", [](Driver& game) { Home(game, {"WarehouseAction"}); }},
     {"box-unlocking", [](Driver& game) { Home(game, {"WarehouseAction", "BoxTapped#2"}); }},
     {"box-locked", [](Driver& game) { Home(game, {"WarehouseAction", "BoxTapped#3"}); }},
+    {"box-ready", [](Driver& game) { Home(game, {"WarehouseAction", "BoxTapped"}); }},
     {"alert", [](Driver& game) { EarlyHome(game, {"LoadTodayMission"}); }},
     {"rating", [](Driver& game) {
        EarlyHome(game);
@@ -352,7 +356,9 @@ constexpr Stop Stops[] = {
     // Economy
     {"store", [](Driver& game) { Home(game, {"OpenStore"}); }},
     {"video", [](Driver& game) { Home(game, {"OpenStore", "DefaultAction#3"}); }},
+    {"store-short", [](Driver& game) { Home(game, {"OpenStore", "ButtonAction#3"}); }},
     {"quests", [](Driver& game) { Home(game, {"RewardsAction"}); }},
+    {"quests-career", [](Driver& game) { Home(game, {"RewardsAction", "DefaultAction#2"}); }},
     {"daily-reward", [](Driver& game) { Home(game, {"DailyRewardAction"}); }},
     {"reward-gold", [](Driver& game) { Reward(game, {.GoldAmount = 1200}); }},
     {"reward-diamonds", [](Driver& game) { Reward(game, {.DiamondAmount = 5}); }},
@@ -401,6 +407,10 @@ constexpr Stop Stops[] = {
     {"double-gold", [](Driver& game) { Result(game, {true}, {"GoldMultiplierButtonAction"}); }},
     {"level-up", [](Driver& game) { AfterRun(game, {.RaisedLevels = {"7"}}, "RaisedLevel"); }},
     {"supplies", [](Driver& game) { AfterRun(game, {.SuppliesRecovered = 1}, "SuppliesRecovered"); }},
+    {"supplies-full", [](Driver& game) {
+       StoreBox(core::LootBoxSizeType::Small);
+       AfterRun(game, {.SuppliesRecovered = 1}, "SuppliesRecovered");
+     }},
     {"chapter-done", [](Driver& game) {
        Scenes().SelectMission(*core::Story().GetMission(210));
        Scenes().LoadChapterCompleted([](frontend::ChapterCompletedScript& screen) { screen.Setup(ShipTypeBomber); });
@@ -414,6 +424,10 @@ constexpr Stop Stops[] = {
 
     // Scramble and arcade
     {"scramble", [](Driver& game) { Scramble(game); }},
+    {"scramble-resting", [](Driver& game) {
+       Record().SetScrambleSlots(core::Constants::SCRAMBLE_MAX_SLOTS);
+       Home(game, {"FlashEventAction"});
+     }},
     {"scramble-pause", [](Driver& game) { Scramble(game, {"PauseButtonAction"}); }},
     {"scramble-result", [](Driver& game) {
        Scramble(game);
