@@ -33,8 +33,8 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<Start> {
     const int last = core::Story().Chapters.back().Missions.back().MissionId;
     driver::PlayUpTo(last);
     driver::GiveStoryCards(last);
-    for (const core::ShipType ship : {core::ShipType::ShipTypeBomber, core::ShipType::ShipTypeHarvester,
-                                      core::ShipType::ShipTypeScout}) {
+    for (const core::ShipType ship :
+         {core::ShipType::ShipTypeBomber, core::ShipType::ShipTypeHarvester, core::ShipType::ShipTypeScout}) {
       if (!core::Status().GetShip(ship)) core::ShipModel::BuyShip(ship);
     }
     core::Record().ArcadeRookieUnlocked = true;
@@ -53,11 +53,11 @@ TEST_P(MonkeyTest, FindsNoBugNoNegativeBalanceAndNoDeadEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Monkey, MonkeyTest,
-    testing::Values(Start{"FreshInstall", 3, &MonkeyTest::LaunchFresh}, Start{"MidGame", 5, &MonkeyTest::LaunchMidGame},
-                    Start{"LateGame", 8, &MonkeyTest::LaunchLateGame}),
-    [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
+                         testing::Values(Start{"FreshInstall", 3, &MonkeyTest::LaunchFresh},
+                                         Start{"MidGame", 5, &MonkeyTest::LaunchMidGame},
+                                         Start{"LateGame", 8, &MonkeyTest::LaunchLateGame}),
+                         [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace tests

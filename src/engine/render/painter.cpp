@@ -173,11 +173,6 @@ void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
   }
 }
 
-void Painter::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
-  _device.Stroke(Corner(from, {}, color), Corner(to, {}, color), Vec2(width * Magnification()),
-                 [this](unsigned texture, std::span<const Vertex> corners) { AddClipped(texture, corners); });
-}
-
 void Painter::DrawArc(Vec2 center, float radius, float width, float fromDegrees, float toDegrees, Color color) {
   constexpr float DegreesPerPiece = 6;
   const float pixels = std::max(std::round(width * RasterScale()) / 2, 0.5f);

@@ -70,7 +70,6 @@ class Painter {
   void FillPolygon(std::span<const Vec2> points, Color color);
   // Hard-edged, with a colour for each corner.
   void ShadeTriangle(const Vec2 (&points)[3], const Color (&colors)[3]);
-  void DrawLine(Vec2 from, Vec2 to, float width, Color color);
   // Clockwise from the top, in degrees.
   void DrawArc(Vec2 center, float radius, float width, float fromDegrees, float toDegrees, Color color);
   void DrawPicture(const Picture& picture, const Rect& rect, Color tint = White);

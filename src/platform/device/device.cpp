@@ -1,8 +1,6 @@
 #include "platform/device/device.h"
 
 #include <fmt/format.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <unistd.h>
 
 #include <array>
@@ -42,19 +40,6 @@ std::string SystemLanguage() {
     return std::string(language == "C" || language == "POSIX" ? "en" : language);
   }
   return "en";
-}
-
-bool IsNetworkReachable() {
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return false;
-  bool reachable = false;
-  for (const ifaddrs* entry = interfaces; entry && !reachable; entry = entry->ifa_next) {
-    const int family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
-    reachable =
-        (family == AF_INET || family == AF_INET6) && (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
-  }
-  freeifaddrs(interfaces);
-  return reachable;
 }
 
 bool ScreenMaySleep() { return CurrentDesktop().ScreenMaySleep(); }

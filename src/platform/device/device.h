@@ -24,9 +24,6 @@ std::string DeviceId();
 // The user's language as a lower-case ISO 639 code such as "de"; "en" when the system names none.
 std::string SystemLanguage();
 
-// True when some network besides loopback is up. Only a request can tell whether a host answers.
-bool IsNetworkReachable();
-
 // Whether the screen may dim and sleep while the game is left alone.
 bool ScreenMaySleep();
 void SetScreenMaySleep(bool maySleep);
