@@ -19,8 +19,9 @@ namespace {
 
 // Longer than any animation or time-out during which a screen may rightly offer nothing.
 constexpr double LongestWithoutButtons = 45;
-// No screen keeps a monkey this long unless it cannot be left.
-constexpr int LongestStay = 4000;
+// No screen keeps a monkey this long unless it cannot be left: the longest seen was some 500 actions, on a ship's card
+// list with forty buttons and two ways back. It must stay well under the tests' stretch, or that could never fail.
+constexpr int LongestStay = 1000;
 constexpr std::size_t RememberedActions = 12;
 
 constexpr const char* Stacks[] = {"verticalUpDeck",    "verticalUpDeck",     "diagonalLeftDeck",
