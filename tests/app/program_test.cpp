@@ -112,6 +112,7 @@ TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {
       std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
     }
     const auto saved = core::ByteArrayToProgress(ReadFile(Options.Platform.DataFolder / "saveGame.gd"));
+    ASSERT_TRUE(saved) << "the kill left a save that cannot be read";
     EXPECT_GE(engine::ToSeconds(saved->LastUpdatedOn - start), (finished - 1) * AutosaveSeconds);
 
     Options.Now = start + 1h;
