@@ -2,7 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
+#include <string_view>
 
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
@@ -19,8 +22,8 @@ namespace {
 
 // Longer than any animation or time-out during which a screen may rightly offer nothing.
 constexpr double LongestWithoutButtons = 45;
-// No screen keeps a monkey this long unless it cannot be left: the longest seen was some 500 actions, on a ship's card
-// list with forty buttons and two ways back. It must stay well under the tests' stretch, or that could never fail.
+// No screen keeps a monkey this long unless it cannot be left. It must stay well under the tests' stretch, or that
+// could never fail.
 constexpr int LongestStay = 1000;
 constexpr std::size_t RememberedActions = 12;
 
@@ -75,12 +78,25 @@ class Monkey {
       _game.Wait(0.25);
       buttons = _game.ReachableButtons();
     }
-    Widget& button = *Pick(buttons);
+    Widget& button = PickButton(buttons);
     Note("tap " + button.Object().Name());
     const Vec2 pixel = *_game.ReachablePixel(button);
     TapAt(pixel);
     // An impatient second tap finds what a careful player never would.
     if (_random.Range(0, 8) == 0) TapAt(pixel);
+  }
+
+  // A name first, then a widget of that name: sixteen cards of a list must not hide its one way back.
+  Widget& PickButton(const std::vector<Widget*>& buttons) {
+    std::vector<std::string_view> names;
+    for (const Widget* button : buttons) {
+      if (std::ranges::count(names, button->Object().Name()) == 0) names.push_back(button->Object().Name());
+    }
+    const std::string_view name = Pick(names);
+    std::vector<Widget*> named;
+    std::ranges::copy_if(buttons, std::back_inserter(named),
+                         [name](Widget* button) { return button->Object().Name() == name; });
+    return *Pick(named);
   }
 
   bool TapStack(const char* name) {
