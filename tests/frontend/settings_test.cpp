@@ -45,10 +45,13 @@ class SettingsTest : public GameTest {
     FAIL() << "no key reads " << label;
   }
 
-  void HoldVersion(double seconds) {
+  // A drift moves the finger off the label before it lets go.
+  void HoldVersion(double seconds, engine::Vec2 drift = {}) {
     Game->Tap("Version");
-    Game->Press(*Game->ReachablePixel(*Game->FindWidget("Version")));
+    const engine::Vec2 label = *Game->ReachablePixel(*Game->FindWidget("Version"));
+    Game->Press(label);
     Game->Wait(seconds);
+    if (drift != engine::Vec2()) Game->Move(label + drift);
     Game->Release();
     Game->Wait(0.5);
   }
@@ -149,6 +152,8 @@ TEST_F(SettingsTest, OnlyALongPressOnTheVersionOpensTheToolBox) {
   EXPECT_TRUE(engine::Find("ToolBox"));
   Choose("Exit");
   EXPECT_FALSE(engine::Find("ToolBox"));
+  HoldVersion(frontend::VersionScript::HoldSeconds + 0.1, {-300, -200});
+  EXPECT_TRUE(engine::Find("ToolBox"));
 }
 
 TEST_F(SettingsTest, TheToolBoxGrantsWhatItsLabelsSay) {

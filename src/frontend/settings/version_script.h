@@ -18,8 +18,9 @@ class VersionScript : public engine::Component, public engine::PointerListener {
 
  private:
   void OnPointerDown(const engine::PointerEvent&) override { _held.Restart(); }
-  void OnClick(const engine::PointerEvent&) override {
-    if (_held.Seconds() > HoldSeconds) ToolBoxScript->ShowToolBox();
+  // Wherever the finger leaves the screen, since a long hold drifts; a release by going to the background is none.
+  void OnPointerUp(const engine::PointerEvent& pointer) override {
+    if (!pointer.Cancelled && _held.Seconds() > HoldSeconds) ToolBoxScript->ShowToolBox();
   }
 
   engine::Stopwatch _held;
