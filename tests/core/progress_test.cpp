@@ -83,6 +83,9 @@ TEST_F(ProgressTest, EnergyComesBackWhilePlayingAndNeverOverflows) {
 TEST_F(ProgressTest, EnergyCatchesUpWithTheWallClock) {
   ShipEnergyModel& energy = *CurrentShip().Energy;
   energy.SpentEnergy(5);
+  // Back at the very moment of the last point, as a record saved that instant loads: the next point is still due.
+  StayAway(0);
+  EXPECT_EQ(energy.RemainTimeNextUnitString(), "01:00");
   StayAway(149.5);
   EXPECT_EQ(energy.CurrentEnergy(), 47);
   EXPECT_EQ(energy.RemainTimeNextUnitString(), "00:30");
