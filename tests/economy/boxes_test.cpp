@@ -198,5 +198,29 @@ TEST_F(Boxes, AFullWarehouseWarnsAndLosesTheFifthBox) {
   Game->Until("NewHome");
 }
 
+// The tool box can fill the warehouse before the first box ever comes back. That box is lost, and its tutorial with it.
+TEST_F(Boxes, AFirstBoxThatFindsTheWarehouseFullEndsNoTutorial) {
+  Record().FirstBoxCollected = false;
+  for (int slot = 0; slot < 4; ++slot) {
+    auto box = std::make_shared<core::LootBoxModel>();
+    box->placeholder = false;
+    Record().AddLootBoxToWareHouse(box);
+  }
+  Record().GetWareHouse(0)->Unlock();
+  ContinueFromResult(1);
+  EXPECT_TRUE(Shows(Tr("BoxCollectedWarehouseFullTitle")));
+  Tap("ContinueAction");
+  Game->Until("NewHome");
+  EXPECT_EQ(std::ranges::count(platform::Analytics().Read(), "BoxTutStep3", &platform::AnalyticsEvent::Name), 0);
+
+  Record().FirstBoxCollected = false;
+  Record().RemoveAllLootBoxes();
+  ContinueFromResult(1);
+  Tap("ContinueAction");
+  Game->Until("NewHome");
+  EXPECT_EQ(std::ranges::count(platform::Analytics().Read(), "BoxTutStep3", &platform::AnalyticsEvent::Name), 2)
+      << "one for each service, for the first box that was stored";
+}
+
 }  // namespace
 }  // namespace tests

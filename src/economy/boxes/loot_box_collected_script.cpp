@@ -14,6 +14,7 @@ namespace economy {
 using core::Tr;
 
 void LootBoxCollectedScript::SetupView(core::LootBoxModel& box) {
+  _tutorial = box.tutorial;
   Show(box, Tr("BoxCollectedRecoveredTitle"), Tr("BoxCollectedRecoveredText", box.LootBoxSizeString()));
   core::Persist();
   MeshContainer->Rattle();
@@ -25,7 +26,6 @@ void LootBoxCollectedScriptFull::SetupView(core::LootBoxModel& box) {
 }
 
 void LootBoxScreen::Show(core::LootBoxModel& box, std::string title, std::string description) {
-  _tutorial = box.tutorial;
   TitleText->Value = std::move(title);
   DescriptionText->Value = std::move(description);
   ContinueButtonText->Value = Tr("ContinueButton");

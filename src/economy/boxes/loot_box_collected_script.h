@@ -24,11 +24,12 @@ class LootBoxScreen : public engine::Component {
   // Also uncovers the screen.
   void Show(core::LootBoxModel& box, std::string title, std::string description);
 
+  // Only a first box that was stored carries its tutorial on: one that found the warehouse full is gone.
+  bool _tutorial = false;
+
  private:
   void CheckLootboxFull();
   void Continue();
-
-  bool _tutorial = false;
 };
 
 class LootBoxCollectedScript : public LootBoxScreen {
