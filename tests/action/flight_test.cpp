@@ -2,6 +2,7 @@
 #include "action/camera/free_look_script.h"
 #include "action/pad/canvas_cards_controller.h"
 #include "action/pad/card_canvas_view.h"
+#include "action/ship/player_movement_effects_script.h"
 #include "action/ship/ship_hulls_controller.h"
 #include "action/stage/stage_controller.h"
 #include "action/stage/stage_geometry.h"
@@ -192,6 +193,31 @@ TEST_F(FlightTest, DraggingTheWorldLooksAroundUntilItIsReleased) {
   Game.Press({100, 350});
   Game.Wait(1);
   EXPECT_NEAR(glm::distance(eye(), Vec3(0, 8, -7)), 0, 0.1);
+}
+
+TEST_F(FlightTest, TheShipLeansIntoEachMoveAndIsLevelAfterASpecialCardOrTheCombo) {
+  Fly(Markers{});
+  auto& effects = *Ship().Object().Get<action::PlayerMovementEffectsScript>();
+  const auto leans = [&effects](float pitch, float roll) {
+    return std::abs(glm::dot(effects.ObjectToRotate->LocalRotation(), engine::Euler(pitch, 0, roll))) > 0.9999f;
+  };
+  const float tilt = effects.Tilt;
+  Sandbox.Play({CardLeft1, CardUp1, CardSimpleLaser, CardRight1});
+  Game.WaitFor("the move left", [] { return Ship().CurrentPlayerPosition().x < -0.5f; });
+  EXPECT_TRUE(leans(0, tilt));
+  Game.WaitFor("the move up", [] { return Ship().CurrentPlayerPosition().z > 0.5f; });
+  EXPECT_TRUE(leans(tilt, 0));
+  Game.WaitFor("the laser", [] { return Ship().CurrentPlayerPosition().z == 1; });
+  Game.Wait(0.15);
+  EXPECT_TRUE(leans(0, 0));
+  Game.WaitFor("the move right", [] { return Ship().CurrentPlayerPosition().x > -0.5f; });
+  EXPECT_TRUE(leans(0, -tilt));
+  Game.WaitFor("the end of the combo", [] { return !Ship().PlayerIsTweening(); });
+  Game.Wait(0.15);
+  EXPECT_TRUE(leans(0, 0));
+
+  effects.TiltShip(core::CardDeckPadType::specialDeck);
+  EXPECT_TRUE(leans(0, 0));
 }
 
 TEST_F(FlightTest, EveryShipHasItsHullAndAnUnknownIdHasNone) {

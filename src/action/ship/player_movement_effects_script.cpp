@@ -38,7 +38,9 @@ void PlayerMovementEffectsScript::Start() {
 }
 
 void PlayerMovementEffectsScript::TiltShip(core::CardDeckPadType pad) {
-  const Lean& lean = Leans.at(pad);
+  // A card of no movement pad leaves the ship level.
+  const auto found = Leans.find(pad);
+  const Lean lean = found == Leans.end() ? Lean{0, 0, 0} : found->second;
   _levelling.Kill();
   ObjectToRotate->SetLocalRotation(Euler(lean.Pitch * Tilt, 0, lean.Roll * Tilt));
   SpawnEffect(BoostEffect, Object(), BoostSeconds).SetRotation(Euler(0, lean.Heading, 0));
