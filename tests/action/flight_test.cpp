@@ -193,6 +193,21 @@ TEST_F(FlightTest, DraggingTheWorldLooksAroundUntilItIsReleased) {
   Game.Press({100, 350});
   Game.Wait(1);
   EXPECT_NEAR(glm::distance(eye(), Vec3(0, 8, -7)), 0, 0.1);
+
+  // In bullet time the view is put back after two seconds of the game's time, not of the player's.
+  Game.Move({370, 350});
+  core::CurrentShip().HasBulletTime = true;
+  core::GameClock().StartBulletTimeWithDuration(60);
+  Game.Release();
+  Game.Wait(9);
+  Game.Press({100, 350});
+  Game.Wait(1);
+  EXPECT_GT(glm::distance(eye(), Vec3(0, 8, -7)), 1);
+  Game.Release();
+  Game.Wait(10.5);
+  Game.Press({100, 350});
+  Game.Wait(1);
+  EXPECT_NEAR(glm::distance(eye(), Vec3(0, 8, -7)), 0, 0.1);
 }
 
 TEST_F(FlightTest, TheShipLeansIntoEachMoveAndIsLevelAfterASpecialCardOrTheCombo) {
