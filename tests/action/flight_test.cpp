@@ -1,5 +1,6 @@
 // The ship's own life, the stage around it from start to end, and the cameras.
 #include "action/camera/free_look_script.h"
+#include "action/effects/trail.h"
 #include "action/pad/canvas_cards_controller.h"
 #include "action/pad/card_canvas_view.h"
 #include "action/ship/player_movement_effects_script.h"
@@ -210,29 +211,40 @@ TEST_F(FlightTest, DraggingTheWorldLooksAroundUntilItIsReleased) {
   EXPECT_NEAR(glm::distance(eye(), Vec3(0, 8, -7)), 0, 0.1);
 }
 
-TEST_F(FlightTest, TheShipLeansIntoEachMoveAndIsLevelAfterASpecialCardOrTheCombo) {
+TEST_F(FlightTest, TheShipLeansIntoEachMoveIsLevelAfterASpecialCardOrTheComboAndTrailsWhileItMoves) {
   Fly(Markers{});
   auto& effects = *Ship().Object().Get<action::PlayerMovementEffectsScript>();
   const auto leans = [&effects](float pitch, float roll) {
     return std::abs(glm::dot(effects.ObjectToRotate->LocalRotation(), engine::Euler(pitch, 0, roll))) > 0.9999f;
   };
+  const auto trails = [&effects] { return effects.Trail->Emitting; };
   const float tilt = effects.Tilt;
+  EXPECT_FALSE(trails());
+
   Sandbox.Play({CardLeft1, CardUp1, CardSimpleLaser, CardRight1});
   Game.WaitFor("the move left", [] { return Ship().CurrentPlayerPosition().x < -0.5f; });
   EXPECT_TRUE(leans(0, tilt));
+  EXPECT_TRUE(trails());
   Game.WaitFor("the move up", [] { return Ship().CurrentPlayerPosition().z > 0.5f; });
   EXPECT_TRUE(leans(tilt, 0));
   Game.WaitFor("the laser", [] { return Ship().CurrentPlayerPosition().z == 1; });
   Game.Wait(0.15);
   EXPECT_TRUE(leans(0, 0));
+  EXPECT_FALSE(trails());
   Game.WaitFor("the move right", [] { return Ship().CurrentPlayerPosition().x > -0.5f; });
   EXPECT_TRUE(leans(0, -tilt));
+  EXPECT_TRUE(trails());
   Game.WaitFor("the end of the combo", [] { return !Ship().PlayerIsTweening(); });
   Game.Wait(0.15);
   EXPECT_TRUE(leans(0, 0));
+  EXPECT_FALSE(trails());
 
   effects.TiltShip(core::CardDeckPadType::specialDeck);
   EXPECT_TRUE(leans(0, 0));
+  effects.StopTrail();
+  Sandbox.Play({CardUp1});
+  Game.WaitFor("the last move", [] { return Ship().CurrentPlayerPosition().z > 1.5f; });
+  EXPECT_FALSE(trails());
 }
 
 TEST_F(FlightTest, EveryShipHasItsHullAndAnUnknownIdHasNone) {
