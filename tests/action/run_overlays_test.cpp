@@ -94,6 +94,18 @@ TEST_F(RunOverlays, TheArcadesRivalIsTheNextOneToBeat) {
   EXPECT_TRUE(Says("1150"));
 }
 
+TEST_F(RunOverlays, TheArcadesLeaderRacesTheirOwnBestScore) {
+  online::LeaderboardResponse board;
+  board.results.Leaderboard = {{0, "Me", "me", 500}, {1, "Ada", "a", 300}};
+  core::Scenes().LeaderboardResponse = std::make_shared<online::LeaderboardResponse>(board);
+  core::Hub().PlayFabController->PlayFabPlayerId = "me";
+  core::Scenes().LoadArcadeLevel("Arcade1");
+  Game->Until("Arcade1");
+  EXPECT_TRUE(Says("Me"));
+  EXPECT_TRUE(Says("500"));
+  EXPECT_FALSE(Says("Ada"));
+}
+
 TEST_F(RunOverlays, TheCountdownEndsInTheGameOverScreen) {
   LoseTheShip();
   Game->Wait(action::GiveUpScript::CountdownSeconds - 2);
