@@ -1,6 +1,9 @@
 // The programs themselves, started the way a user or a script starts them.
 #include <fmt/chrono.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -20,6 +23,39 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
+
+// Tells when a program begins to write the record: it opens the file, or the draft that it writes first.
+class SaveWatch {
+ public:
+  explicit SaveWatch(const fs::path& folder) : _events(inotify_init1(IN_CLOEXEC)) {
+    inotify_add_watch(_events, folder.c_str(), IN_OPEN);
+  }
+  ~SaveWatch() { close(_events); }
+  SaveWatch(const SaveWatch&) = delete;
+  SaveWatch& operator=(const SaveWatch&) = delete;
+
+  bool AwaitSave(std::chrono::milliseconds within) const {
+    const auto until = std::chrono::steady_clock::now() + within;
+    alignas(inotify_event) char events[4096];
+    for (pollfd ready{_events, POLLIN, 0}; poll(&ready, 1, Left(until)) > 0;) {
+      const ssize_t size = read(_events, events, sizeof events);
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0 && std::string_view(event->name).find("saveGame") != std::string_view::npos) return true;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return false;
+  }
+
+ private:
+  static int Left(std::chrono::steady_clock::time_point until) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::int64_t>(left.count(), 0));
+  }
+
+  int _events;
+};
 
 class ProgramTest : public GameTest {
  protected:
@@ -120,6 +156,95 @@ TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {
     EXPECT_EQ(core::Record().TotalGoldAmount, saved->TotalGoldAmount);
   }
   EXPECT_FALSE(fs::exists(Options.Platform.DataFolder / "saveGame.gd.damaged"));
+}
+
+// The real program on the system clock, changed and saved through clicks in its window and by going to the
+// background, and killed while it writes the record.
+TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosaveInterval) {
+  constexpr auto Autosave = 5s;
+  // For a frame that is late, and for the moment between the kill and reading the clock here.
+  constexpr auto Slack = 1s;
+  LaunchAtHome("version-17.gd");
+  const glm::ivec2 settings = *Game->ReachablePixel(*Game->FindWidget("SettingsAction"));
+  Game->Tap("SettingsAction");
+  Game->Until("Configuration");
+  const glm::ivec2 music = *Game->ReachablePixel(*Game->FindWidget("MusicAction"));
+  Quit();
+  Folder.Write("data/saveGame.gd", ReadFile(Fixture("saves/version-17.gd")));
+  {
+    // The record then lives in that file alone, rather than in the online copy first.
+    const platform::Platform beforehand(Options.Platform);
+    platform::Preferences().SetString("SaveType", "Local");
+  }
+  const fs::path file = Options.Platform.DataFolder / "saveGame.gd";
+  const auto read = [&]() -> std::shared_ptr<core::Progress> {
+    try {
+      return core::ByteArrayToProgress(ReadFile(file));
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  };
+
+  ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-noreset"});
+  const std::string display = "DISPLAY=:" + screen.ReadLine().value();
+  const auto xdotool = [&](Words words) {
+    words.insert(words.begin(), {"env", display, "xdotool"});
+    ChildProcess tool(words);
+    const std::string answer = tool.ReadLine().value_or("");
+    tool.Stop(0);
+    return answer;
+  };
+  const auto click = [&](glm::ivec2 pixel) {
+    xdotool({"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1", "sleep", "0.2"});
+  };
+  // The root window: giving it the focus sends the game to the background.
+  const std::string desktop = xdotool({"search", "--maxdepth", "0", "--name", ""});
+
+  engine::RandomStream random(11);
+  bool musicOn = read()->MusicEnabled;
+  for (int round = 0; round < 5; ++round) {
+    // The graphics driver never frees what it keeps for an X display.
+    ChildProcess game(CommandLine(Starhand, {}, {display, "ASAN_OPTIONS=detect_leaks=0"}), ChildProcess::Hear::Errors);
+    game.AwaitLine("first frame shown");
+    const std::string window = xdotool({"search", "--name", "^Starhand$"});
+    xdotool({"windowfocus", window});
+    click(settings);  // a tap anywhere skips the logo
+    game.AwaitLine("loading home");
+    std::this_thread::sleep_for(1s);
+    click(settings);
+    std::this_thread::sleep_for(1s);
+    click(music);
+    musicOn = !musicOn;
+    // Leaving the window saves at once, unless the autosave came first.
+    xdotool({"windowfocus", desktop});
+    const auto shown = [&] {
+      const auto saved = read();
+      return saved && saved->MusicEnabled == musicOn;
+    };
+    for (int tries = 0; tries < 40 && !shown(); ++tries) std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(shown()) << "the click did not reach the music switch";
+    xdotool({"windowfocus", window, "sleep", "0.2"});
+
+    const SaveWatch watch(Options.Platform.DataFolder);
+    // The next write is either the one of leaving the window or the autosave's.
+    click(music);
+    if (random.Range(0, 2) == 0) xdotool({"windowfocus", desktop});
+    ASSERT_TRUE(watch.AwaitSave(Autosave + Slack));
+    // Half of them at once, in the first write; the others as late as the rename of the draft or just after it.
+    if (random.Range(0, 2) == 0) std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 2'000)));
+    const auto killed = std::chrono::system_clock::now();
+    game.Stop(SIGKILL);
+
+    const auto saved = read();
+    ASSERT_TRUE(saved) << "the kill left a save that cannot be read";
+    EXPECT_LE(killed - saved->LastUpdatedOn, Autosave + Slack);
+    musicOn = saved->MusicEnabled;
+  }
+  ChildProcess game(CommandLine(Starhand, {}, {display, "ASAN_OPTIONS=detect_leaks=0"}), ChildProcess::Hear::Errors);
+  game.AwaitLine("loading home");
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
+  EXPECT_FALSE(fs::exists(Options.Platform.DataFolder / "saveGame.gd.damaged"));
+  screen.Stop(SIGTERM);
 }
 
 TEST_F(ProgramTest, TheDriverAnswersEveryLineAndSaysWhyACommandFailed) {
