@@ -209,10 +209,11 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
     const std::string window = xdotool({"search", "--name", "^Starhand$"});
     xdotool({"windowfocus", window});
     click(settings);  // a tap anywhere skips the logo
+    // Nothing tells when a screen is up; these leave the transitions room on a busy machine.
     game.AwaitLine("loading home");
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);
     click(settings);
-    std::this_thread::sleep_for(1s);
+    std::this_thread::sleep_for(2s);
     click(music);
     musicOn = !musicOn;
     // Leaving the window saves at once, unless the autosave came first.
