@@ -65,7 +65,8 @@ Driver::Driver(const Launch& launch) : _frameRate(launch.FrameRate), _clock(laun
   platform::Options options = launch.Platform;
   options.Unattended = true;
   _game = std::make_unique<app::Game>(options, _clock, launch.Scenes);
-  SetLogWatcher([this](LogLevel level, std::string_view line) {
+  SetLogWatcher([this, log = launch.Log](LogLevel level, std::string_view line) {
+    if (log) log(level, line);
     if (level == LogLevel::Bug || line.starts_with("Missing translation") || line.starts_with("Missing singPlurKey")) {
       _bugs.emplace_back(line);
     }

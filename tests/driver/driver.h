@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/scenes.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/time/time_source.h"
 #include "platform/launch/options.h"
@@ -39,6 +40,8 @@ struct Launch {
   // 0 follows the game's own setting.
   int FrameRate = 0;
   engine::SceneCatalog Scenes = app::FindScene;
+  // Told every line of the log, from any thread, one at a time.
+  engine::LogSink Log;
 };
 
 class Driver {
