@@ -57,7 +57,12 @@ TEST_F(PromoLoadingTest, ADownloadIsTriedThreeTimesHalfAMinuteApart) {
   GameEntry(0)["iconImage"] = "late.jpg";
   GameEntry(0)["bannerImage"] = "too-late.jpg";
   PublishConfigurations();
-  LaunchDemo();
+  // Outlives the test's body, as the game does.
+  const auto log = std::make_shared<std::vector<std::string>>();
+  Options.Log = [log](engine::LogLevel, std::string_view line) {
+    if (line.starts_with("VCP: ")) log->emplace_back(line);
+  };
+  LaunchDemo([](auto& promo) { promo.showLog = true; });
   const auto& egg = *Module().promoGames[0];
 
   Game->Wait(35);
@@ -70,6 +75,12 @@ TEST_F(PromoLoadingTest, ADownloadIsTriedThreeTimesHalfAMinuteApart) {
   Serve("egg/image/too-late.jpg", "bytes");
   Game->Wait(40);
   EXPECT_FALSE(egg.bannerImageAvailable);
+  EXPECT_THAT(
+      *log, IsSupersetOf({"VCP: Downloading bannerImage, too-late.jpg", "VCP: Retrying asset download in 30 seconds"}));
+  // Two for the icon, three for the banner.
+  EXPECT_THAT(*log, Contains(AllOf(StartsWith("VCP: Asset download error: "),
+                                   EndsWith(" : Is the server config file updated?")))
+                        .Times(5));
 }
 
 TEST_F(PromoLoadingTest, TheGlobalGameShowsOnceAndNeverPromotesItsHost) {

@@ -57,13 +57,13 @@ std::filesystem::path StoredVideo(std::string_view name) {
 }
 
 void PromoFiles::FetchConfiguration(std::string kind, const std::string& path, std::string file, Reader read) {
-  Download(kind, {.Url = _serverUrl + platform::EscapePath(path)}, [file, read](const std::string* text) {
+  Download(kind, "", {.Url = _serverUrl + platform::EscapePath(path)}, [file, read](const std::string* text) {
     if (text && read(*text)) platform::Data().Write(file, *text);
   });
 }
 
 void PromoFiles::FetchIfMissing(AssetType type, std::string_view folderName, const std::string& name,
-                                std::function<void()> available) {
+                                std::function<void()> available, bool ofGame) {
   if (name.empty()) return;
   const bool video = type == AssetType::video;
   const char* typeName = TypeNames[static_cast<int>(type)];
@@ -84,7 +84,8 @@ void PromoFiles::FetchIfMissing(AssetType type, std::string_view folderName, con
   const std::string path = folder + (video ? "/video/" : "/image/") + name;
   platform::WebRequest request{.Url = _serverUrl + platform::EscapePath(path), .Timeout = AssetTimeout};
   if (video) request.MaxBytes = MaxVideoBytes;
-  Download("Asset", request, [this, name](const std::string* bytes) { StoreAsset(name, bytes); });
+  const char* hint = ofGame ? " : Is the server config file updated?" : "";
+  Download("Asset", hint, request, [this, name](const std::string* bytes) { StoreAsset(name, bytes); });
 }
 
 void PromoFiles::StoreAsset(const std::string& name, const std::string* bytes) {
@@ -93,15 +94,15 @@ void PromoFiles::StoreAsset(const std::string& name, const std::string* bytes) {
   for (const auto& available : waiting.mapped()) available();
 }
 
-void PromoFiles::Download(const std::string& kind, const platform::WebRequest& request, const Done& done,
-                          int retryCount) {
+void PromoFiles::Download(const std::string& kind, const std::string& hint, const platform::WebRequest& request,
+                          const Done& done, int retryCount) {
   platform::Web().Send(_owner, request, [=, this](const platform::WebResponse& response) {
     if (response.Ok()) return done(&response.Body);
-    _log(fmt::format("{} download error: {}", kind, response.Error));
+    _log(fmt::format("{} download error: {}{}", kind, response.Error, hint));
     if (retryCount == Retries) return done(nullptr);
 
     _log(fmt::format("Retrying {} download in {} seconds", Lower(kind), RetrySeconds));
-    const auto retry = [=, this] { Download(kind, request, done, retryCount + 1); };
+    const auto retry = [=, this] { Download(kind, hint, request, done, retryCount + 1); };
     _owner.Invoke(RetrySeconds, retry, engine::Clock::Real);
   });
 }

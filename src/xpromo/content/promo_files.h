@@ -59,14 +59,17 @@ class PromoFiles {
   void FetchConfiguration(std::string kind, const std::string& path, std::string file, Reader read);
 
   // `available` runs once the asset is on the device: at once when it already is, never when it cannot be had.
+  // `ofGame`: a promoted game's entry names it, so a failure more likely means that the entry is stale.
   void FetchIfMissing(AssetType type, std::string_view folderName, const std::string& name,
-                      std::function<void()> available);
+                      std::function<void()> available, bool ofGame = false);
 
  private:
   // Gets nothing when the last attempt has failed.
   using Done = std::function<void(const std::string* body)>;
 
-  void Download(const std::string& kind, const platform::WebRequest& request, const Done& done, int retryCount = 0);
+  // `hint` follows each error in the log.
+  void Download(const std::string& kind, const std::string& hint, const platform::WebRequest& request, const Done& done,
+                int retryCount = 0);
   void StoreAsset(const std::string& name, const std::string* bytes);
 
   engine::Component& _owner;

@@ -69,7 +69,8 @@ void VelnoCrossPromo::FetchAssets(const std::shared_ptr<PromoGame>& game) {
   const PromoGameData& data = game->gameData;
   // The callback holds the game, which a fresh configuration may drop meanwhile.
   const auto fetch = [&](AssetType type, const std::string& name, bool& available) {
-    _files->FetchIfMissing(type, data.folderName, name, [game, &available] { available = true; });
+    _files->FetchIfMissing(
+        type, data.folderName, name, [game, &available] { available = true; }, true);
   };
   fetch(AssetType::video, data.videoClip, game->clipAvailable);
   fetch(AssetType::bannerImage, data.bannerImage, game->bannerImageAvailable);
