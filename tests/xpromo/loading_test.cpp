@@ -117,5 +117,15 @@ TEST_F(PromoLoadingTest, TestModesAndTheSwitchChooseTheSource) {
   EXPECT_EQ(Module().globalPromoGame.value().appName, "Global trial");
 }
 
+TEST(PromoConfigurationTest, ACountBeyondRangeStopsAtItsEnd) {
+  const auto days = [](std::string_view number) {
+    return xpromo::ParseCollection(fmt::format(R"({{"remoteDaysBetweenNotifications": {}}})", number))
+        .remoteDaysBetweenNotifications;
+  };
+  for (const char* huge : {"2147483648", "4294967297", "1e30"}) EXPECT_EQ(days(huge), INT_MAX) << huge;
+  EXPECT_EQ(days("-1e30"), INT_MIN);
+  EXPECT_EQ(days("3.5"), 3);
+}
+
 }  // namespace
 }  // namespace tests

@@ -1,5 +1,7 @@
 #include "xpromo/content/promo_data.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace xpromo {
@@ -11,6 +13,14 @@ template <class T>
 void Take(const json& object, const std::string& key, T& field) {
   if (!object.is_object()) throw ConfigurationError("an object was expected");
   if (const auto member = object.find(key); member != object.end() && !member->is_null()) member->get_to(field);
+}
+
+// A number beyond the field's range stops at its end instead of wrapping round to some other count.
+void Take(const json& object, const std::string& key, int& field) {
+  double number = field;
+  Take(object, key, number);
+  field =
+      static_cast<int>(std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Read(const json& object, StoreListing& game) {
