@@ -186,10 +186,11 @@ TEST_F(PromoViewsTest, TheListFollowsTheSafeAreaTheWindowAndTheHostsTheme) {
   EXPECT_NEAR(safe.Max.x, Screen::Size().x - 8, 0.1);
   EXPECT_NEAR(safe.Max.y, Screen::Size().y - 30, 0.1);
 
+  // A wide window keeps the game, and so the list, a portrait column of one row a game.
   EXPECT_LT(Row(0).rootRect->Center().y, Row(1).rootRect->Center().y);
   Screen::SetWindowSize({1280, 720});
   Game->Frame();
-  EXPECT_EQ(Row(0).rootRect->Center().y, Row(1).rootRect->Center().y);
+  EXPECT_LT(Row(0).rootRect->Center().y, Row(1).rootRect->Center().y);
 
   using namespace look;
   Module().SetColorConfiguration(xpromo::ViewType::moreGames, Teal, Ink, Ink, Pink, Ink);

@@ -6,8 +6,9 @@
 
 namespace xpromo {
 
-// The window is wider than tall.
-inline bool IsLandscape() { return engine::Screen::WindowSize().x > engine::Screen::WindowSize().y; }
+// The host's screen is wider than tall. It is the game's view, not the window: a wide window keeps a portrait game in
+// its middle, and the module's views stand in that.
+inline bool IsLandscape() { return engine::Screen::Size().x > engine::Screen::Size().y; }
 
 class CanvasScaler : public engine::Widget {
  public:
