@@ -37,7 +37,7 @@ void ParticleCloud::ForEach(const std::function<void(const Particle&)>& visit) c
     const int count =
         birth.Count == 1 ? 1 : static_cast<int>(std::ceil(birth.Count * Quality::Current().ParticleShare));
     for (int i = 0; i < count; ++i) {
-      RandomStream random(birth.Seed + i * 0x632BE59BD9B4E019);
+      RandomStream random(birth.Seed + static_cast<std::uint64_t>(i) * 0x632BE59BD9B4E019u);
       const float progress = age / random.Range(Style.Life.x, Style.Life.y);
       if (progress >= 1) continue;
       const Vec3 heading = Style.Direction + InCube(random) * Style.Scatter;
