@@ -20,7 +20,22 @@
 #include "engine/window/window.h"
 #include "platform/device/notification_center.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace driver {
+namespace {
+
+// Allocations made while one lives are never reported as leaks.
+struct LeaksNotCounted {
+#ifdef __SANITIZE_ADDRESS__
+  LeaksNotCounted() { __lsan_disable(); }
+  ~LeaksNotCounted() { __lsan_enable(); }
+#endif
+};
+
+}  // namespace
 
 using namespace engine;
 
@@ -243,8 +258,13 @@ nlohmann::json Driver::State() const {
 
 Renderer& Driver::Draw() {
   if (!_renderer) {
+    // The graphics driver keeps what it allocates while it opens and draws its first frame, and frees none of it before
+    // the program ends, by which time it is no longer loaded. The leak checker is told not to count that.
+    [[maybe_unused]] const LeaksNotCounted driverOpening;
     _window = std::make_unique<Window>("Starhand", Screen::WindowSize(), Window::Kind::Offscreen);
     _renderer = std::make_unique<Renderer>();
+    _renderer->Draw();
+    return *_renderer;
   }
   _renderer->Draw();
   return *_renderer;

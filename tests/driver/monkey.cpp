@@ -177,8 +177,13 @@ class Monkey {
 }  // namespace
 
 void RunMonkey(Driver& game, int actions) {
+  // What a player sees is drawn too, now and then, so that drawing meets every screen and effect that play reaches.
+  constexpr int DrawEvery = 10;
   Monkey monkey(game);
-  for (int i = 0; i < actions; ++i) monkey.Act();
+  for (int i = 0; i < actions; ++i) {
+    monkey.Act();
+    if (i % DrawEvery == 0) game.Draw();
+  }
 }
 
 }  // namespace driver
