@@ -57,6 +57,32 @@ class SaveWatch {
   int _events;
 };
 
+// An X server of its own, 540 x 960. Left to find a free display itself, Xvfb can take one that another test's server
+// is taking at the same moment; on a display of its choosing it refuses one that is taken, and the next one is tried.
+class Screen {
+ public:
+  Screen() {
+    const int first = 100 + getpid() % 400;
+    for (int display = first; !_server; ++display) {
+      if (display == first + 50) throw std::runtime_error("Xvfb finds no free display");
+      auto server = std::make_unique<ChildProcess>(Words{"Xvfb", ":" + std::to_string(display), "-displayfd", "1",
+                                                         "-screen", "0", "540x960x24", "-noreset", "-nolisten", "tcp"});
+      if (server->ReadLine()) {
+        _server = std::move(server);
+        Display = "DISPLAY=:" + std::to_string(display);
+      }
+    }
+  }
+  ~Screen() { _server->Stop(SIGTERM); }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  std::string Display;  // For the environment of a program that shows itself there.
+
+ private:
+  std::unique_ptr<ChildProcess> _server;
+};
+
 class ProgramTest : public GameTest {
  protected:
   // Keeps the user's own settings, display and sound out of it.
@@ -109,8 +135,8 @@ TEST_F(ProgramTest, ARealClickInARealWindowPressesAButton) {
   const glm::ivec2 button = *Game->ReachablePixel(*Game->FindWidget("ButtonAction"));
   Quit();
 
-  ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-noreset"});
-  const std::string display = "DISPLAY=:" + screen.ReadLine().value();
+  const Screen screen;
+  const std::string& display = screen.Display;
   // The graphics driver never frees what it keeps for an X display.
   ChildProcess game(CommandLine(Starhand, {}, {display, "ASAN_OPTIONS=detect_leaks=0"}), ChildProcess::Hear::Errors);
   game.AwaitLine("loading initial tutorial");
@@ -124,7 +150,6 @@ TEST_F(ProgramTest, ARealClickInARealWindowPressesAButton) {
   }
   EXPECT_TRUE(pressed());
   EXPECT_EQ(game.Stop(SIGTERM), 0);
-  screen.Stop(SIGTERM);
 }
 
 TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {
@@ -185,8 +210,8 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
     }
   };
 
-  ChildProcess screen({"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-noreset"});
-  const std::string display = "DISPLAY=:" + screen.ReadLine().value();
+  const Screen screen;
+  const std::string& display = screen.Display;
   const auto xdotool = [&](Words words) {
     words.insert(words.begin(), {"env", display, "xdotool"});
     ChildProcess tool(words);
@@ -209,22 +234,25 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
     const std::string window = xdotool({"search", "--name", "^Starhand$"});
     xdotool({"windowfocus", window});
     click(settings);  // a tap anywhere skips the logo
-    // Nothing tells when a screen is up; these leave the transitions room on a busy machine.
     game.AwaitLine("loading home");
-    std::this_thread::sleep_for(2s);
-    click(settings);
-    std::this_thread::sleep_for(2s);
-    click(music);
-    musicOn = !musicOn;
-    // Leaving the window saves at once, unless the autosave came first.
-    xdotool({"windowfocus", desktop});
-    const auto shown = [&] {
+    // Nothing tells when a screen is up, so on a busy machine a click may come before its screen: the settings key
+    // again does nothing on the settings screen, and the music switch's place does nothing at home.
+    const auto toggled = [&] {
       const auto saved = read();
-      return saved && saved->MusicEnabled == musicOn;
+      return saved && saved->MusicEnabled != musicOn;
     };
-    for (int tries = 0; tries < 40 && !shown(); ++tries) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(shown()) << "the click did not reach the music switch";
-    xdotool({"windowfocus", window, "sleep", "0.2"});
+    for (int attempt = 0; attempt < 4 && !toggled(); ++attempt) {
+      std::this_thread::sleep_for(2s);
+      click(settings);
+      std::this_thread::sleep_for(2s);
+      click(music);
+      // Leaving the window saves at once, unless the autosave came first.
+      xdotool({"windowfocus", desktop});
+      for (int tries = 0; tries < 40 && !toggled(); ++tries) std::this_thread::sleep_for(50ms);
+      xdotool({"windowfocus", window, "sleep", "0.2"});
+    }
+    ASSERT_TRUE(toggled()) << "the clicks did not reach the music switch";
+    musicOn = !musicOn;
 
     const SaveWatch watch(Options.Platform.DataFolder);
     // The next write is either the one of leaving the window or the autosave's.
@@ -245,7 +273,6 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
   game.AwaitLine("loading home");
   EXPECT_EQ(game.Stop(SIGTERM), 0);
   EXPECT_FALSE(fs::exists(Options.Platform.DataFolder / "saveGame.gd.damaged"));
-  screen.Stop(SIGTERM);
 }
 
 TEST_F(ProgramTest, TheDriverAnswersEveryLineAndSaysWhyACommandFailed) {
