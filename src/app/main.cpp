@@ -21,7 +21,6 @@ void Play(const platform::Options& options) {
   std::optional<engine::AudioDevice> audio;
   app::Game game(options, time);
   engine::Window window("Starhand", {options.Width, options.Height}, engine::Window::Kind::OnScreen);
-  window.SetIcon("app_icon");
   engine::Renderer renderer;
 
   double nextFrameAt = time.Seconds();
@@ -42,6 +41,8 @@ void Play(const platform::Options& options) {
     window.Present();
     if (audio) continue;
     engine::Log("first frame shown");
+    // Neither is needed for the first frame, and each takes a while: the icon is drawn from its SVG.
+    window.SetIcon("app_icon");
     audio.emplace();
   }
 }
