@@ -12,6 +12,10 @@ namespace {
 
 // Over every screen and the cover between them.
 constexpr int CanvasOrder = 2000;
+// The clip was recorded from a run, whose own read-outs fill the top of it: the hint and the close key stand on a band
+// of ink over them.
+constexpr float BandHeight = 170;
+constexpr float BarHeight = 84;
 
 }  // namespace
 
@@ -32,9 +36,11 @@ void BuildRewardedVideoScreen(GameObject& root) {
   auto& screen = root.Add<RewardedVideoScreen>();
   look::Panel(root, Fill(), {look::Ink});
   screen.Player = AddWidget<VideoPlayer>(root, Fill());
+  look::Panel(root, TopBand(0, Screen::SafeArea().Min.y + BandHeight), {look::Ink});
   look::TapArea(root, Fill(), HANDLER(screen, VideoTappedAction));
 
-  auto& bar = Group(look::SafeBody(root), TopBand(look::Margin, 84, look::Margin), Row(look::Gap));
+  auto& bar =
+      Group(look::SafeBody(root), TopBand((BandHeight - BarHeight) / 2, BarHeight, look::Margin), Row(look::Gap));
   auto& hint = look::Panel(bar, Grow(), look::Glass(), Column(8, {20, 0}, Align::Center));
   look::Label(hint, Item(), look::Small().In(look::Paper).OneLine(), core::Tr("RewardedVideoHint"));
   screen.ProgressBar = look::Bar(hint, Item(0, 18), look::Gold);
