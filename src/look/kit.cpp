@@ -42,8 +42,9 @@ Canvas& Layer(Scene& scene, std::string_view name, int order) { return scene.Add
 
 Widget& SafeBody(GameObject& canvas) { return Group(AddWidget<SafeFrame>(canvas, Fill())); }
 
+// Indigo rather than ink, so that a dialog's ink outline and hard shadow still show over a dark sky.
 Shape& Scrim(GameObject& parent) {
-  Shape& scrim = Panel(parent, Fill(), {Ink.Faded(0.8f)});
+  Shape& scrim = Panel(parent, Fill(), {Indigo.Faded(0.75f)});
   scrim.CatchesTouches = true;
   return scrim;
 }
