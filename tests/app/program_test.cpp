@@ -79,6 +79,9 @@ class Screen {
 
   std::string Display;  // For the environment of a program that shows itself there.
 
+  // For the game in a window there. The graphics driver never frees what it keeps for an X display.
+  Words GameEnvironment() const { return {Display, "ASAN_OPTIONS=detect_leaks=0"}; }
+
  private:
   std::unique_ptr<ChildProcess> _server;
 };
@@ -137,8 +140,7 @@ TEST_F(ProgramTest, ARealClickInARealWindowPressesAButton) {
 
   const Screen screen;
   const std::string& display = screen.Display;
-  // The graphics driver never frees what it keeps for an X display.
-  ChildProcess game(CommandLine(Starhand, {}, {display, "ASAN_OPTIONS=detect_leaks=0"}), ChildProcess::Hear::Errors);
+  ChildProcess game(CommandLine(Starhand, {}, screen.GameEnvironment()), ChildProcess::Hear::Errors);
   game.AwaitLine("loading initial tutorial");
   const auto pressed = [&] {
     return ReadFile(Options.Platform.DataFolder / "analytics.jsonl").find("first_interaction") != std::string::npos;
@@ -228,8 +230,7 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
   engine::RandomStream random(11);
   bool musicOn = read()->MusicEnabled;
   for (int round = 0; round < 5; ++round) {
-    // The graphics driver never frees what it keeps for an X display.
-    ChildProcess game(CommandLine(Starhand, {}, {display, "ASAN_OPTIONS=detect_leaks=0"}), ChildProcess::Hear::Errors);
+    ChildProcess game(CommandLine(Starhand, {}, screen.GameEnvironment()), ChildProcess::Hear::Errors);
     game.AwaitLine("first frame shown");
     const std::string window = xdotool({"search", "--name", "^Starhand$"});
     xdotool({"windowfocus", window});
@@ -269,7 +270,7 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
     EXPECT_LE(killed - saved->LastUpdatedOn, Autosave + Slack);
     musicOn = saved->MusicEnabled;
   }
-  ChildProcess game(CommandLine(Starhand, {}, {display, "ASAN_OPTIONS=detect_leaks=0"}), ChildProcess::Hear::Errors);
+  ChildProcess game(CommandLine(Starhand, {}, screen.GameEnvironment()), ChildProcess::Hear::Errors);
   game.AwaitLine("loading home");
   EXPECT_EQ(game.Stop(SIGTERM), 0);
   EXPECT_FALSE(fs::exists(Options.Platform.DataFolder / "saveGame.gd.damaged"));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/game.h"
 #include "core/flow/transitions_controller.h"
@@ -257,14 +258,13 @@ nlohmann::json Driver::State() const {
 }
 
 Renderer& Driver::Draw() {
+  // The graphics driver keeps what it allocates while it opens and draws its first frame, and frees none of it before
+  // the program ends, by which time it is no longer loaded. The leak checker is told not to count that.
+  std::optional<LeaksNotCounted> driverOpening;
   if (!_renderer) {
-    // The graphics driver keeps what it allocates while it opens and draws its first frame, and frees none of it before
-    // the program ends, by which time it is no longer loaded. The leak checker is told not to count that.
-    [[maybe_unused]] const LeaksNotCounted driverOpening;
+    driverOpening.emplace();
     _window = std::make_unique<Window>("Starhand", Screen::WindowSize(), Window::Kind::Offscreen);
     _renderer = std::make_unique<Renderer>();
-    _renderer->Draw();
-    return *_renderer;
   }
   _renderer->Draw();
   return *_renderer;
