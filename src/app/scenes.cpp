@@ -41,8 +41,10 @@
 namespace app {
 namespace {
 
+using core::SceneId;
+
 struct Entry {
-  std::string_view Name;
+  SceneId Id;
   void (*Build)(engine::Scene&);
 };
 
@@ -53,58 +55,59 @@ void BuildFirstScene(engine::Scene& scene) {
 
 constexpr Entry Entries[] = {
     // First steps
-    {FirstScene, BuildFirstScene},
-    {"GDPR", online::BuildGdpr},
-    {"IntroAnimation", frontend::BuildIntroAnimation},
-    {"updateAvailable", frontend::BuildUpdateAvailable},
-    {"WelcomeFirstTime", frontend::BuildWelcomeFirstTime},
+    {SceneId::Intro, BuildFirstScene},
+    {SceneId::GDPR, online::BuildGdpr},
+    {SceneId::IntroAnimation, frontend::BuildIntroAnimation},
+    {SceneId::UpdateAvailable, frontend::BuildUpdateAvailable},
+    {SceneId::WelcomeFirstTime, frontend::BuildWelcomeFirstTime},
     // Home and settings
-    {"NewHome", frontend::BuildNewHome},
-    {"Configuration", frontend::BuildSettings},
-    {"CanvasTutorialFirstTime", frontend::BuildCanvasTutorialFirstTime},
+    {SceneId::NewHome, frontend::BuildNewHome},
+    {SceneId::Configuration, frontend::BuildSettings},
+    {SceneId::CanvasTutorialFirstTime, frontend::BuildCanvasTutorialFirstTime},
     // Story and results
-    {"MissionSelection", frontend::BuildMissionSelection},
-    {"LevelBegin", frontend::BuildLevelBegin},
-    {"MissionEnd", frontend::BuildMissionEnd},
-    {"InstantActionEnd", frontend::BuildInstantActionEnd},
-    {"ChapterCompleted", frontend::BuildChapterCompleted},
-    {"NewShipAnimation", frontend::BuildNewShipAnimation},
-    {"TutShipIncomplete", frontend::BuildTutShipIncomplete},
-    {"TutShipNewDiagonals", frontend::BuildTutShipNewDiagonals},
-    {"TutShipNew3cards", frontend::BuildTutShipNew3cards},
+    {SceneId::MissionSelection, frontend::BuildMissionSelection},
+    {SceneId::LevelBegin, frontend::BuildLevelBegin},
+    {SceneId::MissionEnd, frontend::BuildMissionEnd},
+    {SceneId::InstantActionEnd, frontend::BuildInstantActionEnd},
+    {SceneId::ChapterCompleted, frontend::BuildChapterCompleted},
+    {SceneId::NewShipAnimation, frontend::BuildNewShipAnimation},
+    {SceneId::TutShipIncomplete, frontend::BuildTutShipIncomplete},
+    {SceneId::TutShipNewDiagonals, frontend::BuildTutShipNewDiagonals},
+    {SceneId::TutShipNew3cards, frontend::BuildTutShipNew3cards},
     // Ships and rewards
-    {"EditShips", frontend::BuildEditShips},
-    {"BuyShips", frontend::BuildBuyShips},
-    {"CardUpgraded", frontend::BuildCardUpgraded},
-    {"ModalSetAdditive", frontend::BuildModalSetAdditive},
+    {SceneId::EditShips, frontend::BuildEditShips},
+    {SceneId::BuyShips, frontend::BuildBuyShips},
+    {SceneId::CardUpgraded, frontend::BuildCardUpgraded},
+    {SceneId::ModalSetAdditive, frontend::BuildModalSetAdditive},
     // Over a run
-    {"gamePaused", action::BuildGamePaused},
-    {"GameOver", action::BuildGameOver},
-    {"InGameHelp", action::BuildInGameHelp},
+    {SceneId::GamePaused, action::BuildGamePaused},
+    {SceneId::GameOver, action::BuildGameOver},
+    {SceneId::InGameHelp, action::BuildInGameHelp},
     // Economy
-    {"Store", economy::BuildStore},
-    {"achievements", economy::BuildAchievements},
-    {"DailyReward", economy::BuildDailyReward},
-    {"RaisedLevel", economy::BuildRaisedLevel},
-    {"SuppliesRecovered", economy::BuildSuppliesRecovered},
-    {"GoldMultiplier", economy::BuildGoldMultiplier},
-    {"XPMultiplier", economy::BuildXpMultiplier},
-    {"outOfCards", economy::BuildOutOfCards},
-    {"outOfShips", economy::BuildOutOfShips},
-    {"outOfEnergy", economy::BuildOutOfEnergy},
+    {SceneId::Store, economy::BuildStore},
+    {SceneId::Achievements, economy::BuildAchievements},
+    {SceneId::DailyReward, economy::BuildDailyReward},
+    {SceneId::RaisedLevel, economy::BuildRaisedLevel},
+    {SceneId::SuppliesRecovered, economy::BuildSuppliesRecovered},
+    {SceneId::GoldMultiplier, economy::BuildGoldMultiplier},
+    {SceneId::XPMultiplier, economy::BuildXpMultiplier},
+    {SceneId::OutOfCards, economy::BuildOutOfCards},
+    {SceneId::OutOfShips, economy::BuildOutOfShips},
+    {SceneId::OutOfEnergy, economy::BuildOutOfEnergy},
     // Arcade
-    {"ArcadeBegin", online::BuildArcadeBegin},
-    {"ArcadeEnd", online::BuildArcadeEnd},
-    {"ArcadeEditUsername", online::BuildArcadeEditUsername},
-    {"YesterdayStandings", online::BuildYesterdayStandings},
-    {"ChallengeAwards", online::BuildChallengeAwards},
-    {"YesterdayFriendsStandings", online::BuildYesterdayFriendsStandings},
+    {SceneId::ArcadeBegin, online::BuildArcadeBegin},
+    {SceneId::ArcadeEnd, online::BuildArcadeEnd},
+    {SceneId::ArcadeEditUsername, online::BuildArcadeEditUsername},
+    {SceneId::YesterdayStandings, online::BuildYesterdayStandings},
+    {SceneId::ChallengeAwards, online::BuildChallengeAwards},
+    {SceneId::YesterdayFriendsStandings, online::BuildYesterdayFriendsStandings},
 };
+static_assert(core::InKeyOrder(Entries, core::SceneCount), "a builder for every scene, in the order of scene_id.h");
 
 }  // namespace
 
 engine::SceneBuilder FindScene(std::string_view name) {
-  const Entry* entry = std::ranges::find(Entries, name, &Entry::Name);
+  const Entry* entry = std::ranges::find(Entries, name, [](const Entry& entry) { return core::SceneName(entry.Id); });
   if (entry != std::end(Entries)) return entry->Build;
   return action::RunSceneNamed(name);
 }

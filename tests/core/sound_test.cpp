@@ -15,6 +15,10 @@ namespace {
 using core::Scenes;
 using core::SoundFxManager;
 
+// Scenes of the tests' own, which have no key.
+constexpr std::string_view Menu = "Menu";
+constexpr std::string_view Hangar = "Hangar";
+
 class Sound : public HubTest {
  protected:
   Sound() {
@@ -38,21 +42,21 @@ class Sound : public HubTest {
 };
 
 TEST_F(Sound, AMenuSongGoesOnBetweenMenusAndComesBackAfterARun) {
-  Scenes().LoadScene("Menu");
+  Scenes().LoadScene(Menu);
   RunFor(1);
-  Scenes().LoadScene("Menu");
+  Scenes().LoadScene(Menu);
   RunFor(0.3);
   EXPECT_EQ(Music().Volume, 1);
 
   EXPECT_THAT(SongOfARun(), testing::HasSubstr("arcade"));
-  Scenes().LoadScene("Menu");
+  Scenes().LoadScene(Menu);
   RunFor(1.2);
   EXPECT_EQ(Music().Clip->Path, "sounds/music/menu_2");
   EXPECT_EQ(Music().Volume, 1);
 }
 
 TEST_F(Sound, ASongFadesInEvenWhenTheRunIsStoppedAtOnce) {
-  Scenes().LoadScene("Menu");
+  Scenes().LoadScene(Menu);
   RunFor(1);
   Scenes().LoadArcadeLevel("Run");
   RunFor(0.4);
@@ -89,7 +93,7 @@ TEST_F(Sound, EffectsOverlapAndGetANewSourceInEachScene) {
   SoundFxManager::EnemyExplosion(core::EnemyType::MissileTower);
   EXPECT_THAT(Effects(), testing::ElementsAre("sounds/FX/Bomb", "sounds/FX/Explosion"));
 
-  Scenes().LoadScene("Menu");
+  Scenes().LoadScene(Menu);
   RunFrames(2);
   SoundFxManager::ComboCrash();
   EXPECT_THAT(Effects(), testing::ElementsAre("sounds/FX/Wrong"));
@@ -116,11 +120,11 @@ TEST_F(Sound, ASceneSoundFadesOutAfterItsSceneEvenOverAStoppedGame) {
   Catalog["Hangar"] = [](engine::Scene& scene) {
     SoundFxManager::AddSceneSound(scene, "Air", "sounds/FX/HangarAmbience");
   };
-  Scenes().LoadScene("Hangar");
+  Scenes().LoadScene(Hangar);
   RunFrames(2);
   const engine::Ref<engine::AudioSource> air = engine::Find<engine::AudioSource>("Air");
 
-  Scenes().LoadScene("Menu", [](engine::Scene&) { core::GameClock().StopTime(true); });
+  Scenes().LoadScene(Menu, [](engine::Scene&) { core::GameClock().StopTime(true); });
   RunFor(0.45);
   EXPECT_TRUE(air->IsPlaying() && air->Volume == 1);
   RunFor(0.4);

@@ -20,7 +20,7 @@ class RewardModals : public tests::GameTest {
  protected:
   void SetUp() override {
     LaunchWithRecord();
-    core::Scenes().LoadScene("WelcomeFirstTime");
+    core::Scenes().LoadScene(core::SceneId::WelcomeFirstTime);
     Game->Until("WelcomeFirstTime");
     Modals = AddModalSet(engine::Scenes::Active());
     Modals->OnQueueEnd = [this] { ++QueuesEnded; };

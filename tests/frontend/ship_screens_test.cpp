@@ -16,7 +16,7 @@ class ShipScreens : public tests::GameTest {
  protected:
   void SetUp() override {
     LaunchWithRecord();
-    core::Scenes().LoadScene("WelcomeFirstTime");
+    core::Scenes().LoadScene(core::SceneId::WelcomeFirstTime);
     Game->Until("WelcomeFirstTime");
   }
 

@@ -1,6 +1,6 @@
 #include "core/flow/scene_controller.h"
 
-#include <map>
+#include <string>
 
 #include "core/audio/haptic_controller.h"
 #include "core/audio/music_controller.h"
@@ -20,29 +20,37 @@
 namespace core {
 namespace {
 
-const std::map<Overlay, std::string> OverlayScenes = {
-    {Overlay::Settings, "Configuration"},
-    {Overlay::OutOfCards, "outOfCards"},
-    {Overlay::OutOfShips, "outOfShips"},
-    {Overlay::GamePaused, "gamePaused"},
-    {Overlay::XpMultiplier, "XPMultiplier"},
-    {Overlay::GoldMultiplier, "GoldMultiplier"},
-    {Overlay::EditShip, "EditShips"},
-    {Overlay::BuyShip, "BuyShips"},
-    {Overlay::GameOver, "GameOver"},
-    {Overlay::OutOfEnergy, "outOfEnergy"},
-    {Overlay::Store, "Store"},
-    {Overlay::CardUpgraded, "CardUpgraded"},
-    {Overlay::YesterdayStandings, "YesterdayStandings"},
-    {Overlay::YesterdayFriendsStandings, "YesterdayFriendsStandings"},
-    {Overlay::ChallengeAwards, "ChallengeAwards"},
-    {Overlay::Achievements, "achievements"},
-    {Overlay::DailyReward, "DailyReward"},
-    {Overlay::CanvasTutorialFirstTime, "CanvasTutorialFirstTime"},
-    {Overlay::ModalSetAdditive, "ModalSetAdditive"},
-    {Overlay::InGameHelp, "InGameHelp"},
-    {Overlay::GDPRConsent, "GDPR"},
+struct OverlayScene {
+  Overlay Id;
+  SceneId Scene;
 };
+
+constexpr OverlayScene OverlayScenes[] = {
+    {Overlay::Settings, SceneId::Configuration},
+    {Overlay::OutOfCards, SceneId::OutOfCards},
+    {Overlay::OutOfShips, SceneId::OutOfShips},
+    {Overlay::GamePaused, SceneId::GamePaused},
+    {Overlay::XpMultiplier, SceneId::XPMultiplier},
+    {Overlay::GoldMultiplier, SceneId::GoldMultiplier},
+    {Overlay::EditShip, SceneId::EditShips},
+    {Overlay::BuyShip, SceneId::BuyShips},
+    {Overlay::GameOver, SceneId::GameOver},
+    {Overlay::OutOfEnergy, SceneId::OutOfEnergy},
+    {Overlay::Store, SceneId::Store},
+    {Overlay::CardUpgraded, SceneId::CardUpgraded},
+    {Overlay::YesterdayStandings, SceneId::YesterdayStandings},
+    {Overlay::YesterdayFriendsStandings, SceneId::YesterdayFriendsStandings},
+    {Overlay::ChallengeAwards, SceneId::ChallengeAwards},
+    {Overlay::Achievements, SceneId::Achievements},
+    {Overlay::DailyReward, SceneId::DailyReward},
+    {Overlay::CanvasTutorialFirstTime, SceneId::CanvasTutorialFirstTime},
+    {Overlay::ModalSetAdditive, SceneId::ModalSetAdditive},
+    {Overlay::InGameHelp, SceneId::InGameHelp},
+    {Overlay::GDPRConsent, SceneId::GDPR},
+};
+static_assert(InKeyOrder(OverlayScenes, static_cast<size_t>(Overlay::Count)), "one scene for every overlay, in order");
+
+std::string_view OverlayName(Overlay overlay) { return SceneName(OverlayScenes[static_cast<size_t>(overlay)].Scene); }
 
 SceneController::WithScene IgnoringScene(SceneController::Done done) {
   return [done = std::move(done)](engine::Scene&) {
@@ -78,7 +86,7 @@ engine::Routine SceneController::WaitProgressIsLoaded() {
 
   if (Record().TutorialComboDone) {
     engine::Log("[Save]loading home...");
-    LoadScene("NewHome", [this](engine::Scene& scene) {
+    LoadScene(SceneId::NewHome, [this](engine::Scene& scene) {
       // A copy: the callback may ask for the home screen again.
       const auto loaded = _loadHomeCallback;
       loaded(scene);
@@ -89,22 +97,22 @@ engine::Routine SceneController::WaitProgressIsLoaded() {
   }
 }
 
-void SceneController::LoadIntro(Done loaded) { LoadScene("Intro", IgnoringScene(std::move(loaded))); }
+void SceneController::LoadIntro(Done loaded) { LoadScene(SceneId::Intro, IgnoringScene(std::move(loaded))); }
 
 void SceneController::LoadTutorialIntro() {
   CleanGameMode();
-  LoadScene("WelcomeFirstTime");
+  LoadScene(SceneId::WelcomeFirstTime);
 }
 
 void SceneController::LoadMissionSelection(std::optional<int> missionId) {
   using Map = frontend::MissionSelectionScript;
-  LoadScene("MissionSelection", WithScript<Map>([missionId](Map& map) { map.SetupView(missionId); }));
+  LoadScene(SceneId::MissionSelection, WithScript<Map>([missionId](Map& map) { map.SetupView(missionId); }));
 }
 
 void SceneController::LoadArcadeEditUsername(bool showBackButton, std::string displayName) {
-  LoadScene("ArcadeEditUsername", WithScript<online::ArcadeEditUsername>([=](online::ArcadeEditUsername& screen) {
-              screen.ShowPrompt(showBackButton, displayName);
-            }));
+  LoadScene(SceneId::ArcadeEditUsername,
+            WithScript<online::ArcadeEditUsername>(
+                [=](online::ArcadeEditUsername& screen) { screen.ShowPrompt(showBackButton, displayName); }));
 }
 
 bool SceneController::AnyActionLoopAdditiveSceneLoaded() const {
@@ -117,12 +125,12 @@ void SceneController::Load(Overlay overlay, WithScene loaded) {
   if (IsLoaded(overlay) && overlay != Overlay::GDPRConsent) return;
   SetLoaded(overlay, true);
   HapticController::SelectionChange();
-  engine::Scenes::LoadAdditive(*this, OverlayScenes.at(overlay), std::move(loaded));
+  engine::Scenes::LoadAdditive(*this, OverlayName(overlay), std::move(loaded));
 }
 
 void SceneController::Unload(Overlay overlay, Done done) {
-  const std::string& name = OverlayScenes.at(overlay);
-  SoundFxManager::CleanSounds(name);
+  const std::string_view name = OverlayName(overlay);
+  SoundFxManager::CleanSounds(std::string(name));
   if (!IsLoaded(overlay) && !engine::Scenes::Find(name)) {
     if (done) done();
     return;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/flow/game_mode.h"
+#include "core/flow/scene_id.h"
 #include "engine/scene/scene.h"
 
 namespace economy {
@@ -64,7 +65,7 @@ class WithScript {
   engine::Scenes::Loaded _call;
 };
 
-// The scenes that open on top of the single one. Their names are in scene_controller.cpp.
+// The scenes that open on top of the single one. Their scenes are in scene_controller.cpp.
 enum class Overlay {
   Settings,
   OutOfCards,
@@ -100,6 +101,7 @@ class SceneController : public engine::Component {
   ContinueStruct CurrentContinueStruct;
 
   const std::string& CurrentScene() const { return engine::Scenes::Active().Name(); }
+  bool IsCurrent(SceneId scene) const { return CurrentScene() == SceneName(scene); }
   // From the request for another single scene until the present one is gone.
   bool IsLeavingScene() const { return static_cast<bool>(_leaving); }
 
@@ -108,29 +110,34 @@ class SceneController : public engine::Component {
   // Waits for the record. A player who has not flown the first tutorial gets its welcome screen, and no callback.
   void LoadHome(WithScript<frontend::NewHomeController> loaded = {});
   void LoadIntro(Done loaded = {});
-  void LoadIntroAnimation() { LoadScene("IntroAnimation"); }
-  void LoadUpdateVersion() { LoadScene("updateAvailable"); }
+  void LoadIntroAnimation() { LoadScene(SceneId::IntroAnimation); }
+  void LoadUpdateVersion() { LoadScene(SceneId::UpdateAvailable); }
   void LoadTutorialIntro();
   void LoadNewShipAnimation(WithScript<frontend::NewShipAnimationScript> loaded) {
-    LoadScene("NewShipAnimation", loaded);
+    LoadScene(SceneId::NewShipAnimation, loaded);
   }
   // The map opens at that mission, or at the one to play now.
   void LoadMissionSelection(std::optional<int> missionId = {});
   void LoadChapterCompleted(WithScript<frontend::ChapterCompletedScript> loaded) {
-    LoadScene("ChapterCompleted", loaded);
+    LoadScene(SceneId::ChapterCompleted, loaded);
   }
-  void LoadArcadeBegin() { LoadScene("ArcadeBegin"); }
-  void LoadArcadeEnd() { LoadScene("ArcadeEnd"); }
+  void LoadArcadeBegin() { LoadScene(SceneId::ArcadeBegin); }
+  void LoadArcadeEnd() { LoadScene(SceneId::ArcadeEnd); }
   void LoadArcadeEditUsername(bool showBackButton, std::string displayName);
-  void LoadTutShipIncomplete() { LoadScene("TutShipIncomplete"); }
-  void LoadTutShipNewDiagonals() { LoadScene("TutShipNewDiagonals"); }
-  void LoadTutShipNew3cards() { LoadScene("TutShipNew3cards"); }
-  void LoadMissionEnd() { LoadScene("MissionEnd"); }
-  void LoadInstantActionEnd() { LoadScene("InstantActionEnd"); }
-  void LoadRaisedLevel() { LoadScene("RaisedLevel"); }
-  void LoadSuppliesRecovered() { LoadScene("SuppliesRecovered"); }
+  void LoadTutShipIncomplete() { LoadScene(SceneId::TutShipIncomplete); }
+  void LoadTutShipNewDiagonals() { LoadScene(SceneId::TutShipNewDiagonals); }
+  void LoadTutShipNew3cards() { LoadScene(SceneId::TutShipNew3cards); }
+  void LoadMissionEnd() { LoadScene(SceneId::MissionEnd); }
+  void LoadInstantActionEnd() { LoadScene(SceneId::InstantActionEnd); }
+  void LoadRaisedLevel() { LoadScene(SceneId::RaisedLevel); }
+  void LoadSuppliesRecovered() { LoadScene(SceneId::SuppliesRecovered); }
   // The body of all of them: brings sounds, music and clock into a known state around the change.
+  void LoadScene(SceneId scene, WithScene loaded = {}) { LoadScene(SceneName(scene), std::move(loaded)); }
+  // For a stage, whose name its mission, group or the arcade gives.
   void LoadScene(std::string_view name, WithScene loaded = {});
+  // A screen goes by its key (scene_id.h), so that a misspelt one does not build.
+  template <std::size_t Size>
+  void LoadScene(const char (&name)[Size], WithScene loaded = {}) = delete;
 
   // Overlays. One counts as loaded from its request until its unload's callback has returned, or until the single
   // scene changes. A request for it in that time is dropped with its callback.

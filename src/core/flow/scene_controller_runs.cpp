@@ -60,7 +60,7 @@ void SceneController::LoadMissionBegin(const frontend::Mission& missionTemplate)
 
 void SceneController::LoadCurrentMissionBegin() {
   Hub().CurrentMission()->ResetGoals();
-  LoadScene("LevelBegin");
+  LoadScene(SceneId::LevelBegin);
 }
 
 void SceneController::LoadCurrentMission() {

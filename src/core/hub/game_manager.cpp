@@ -106,9 +106,9 @@ void GameManager::EnterApplication() {
 
 // These screens show the day's arcade level and standings, which may be out of date by now.
 void GameManager::GoHomeAfterLongPause() {
-  const std::string& scene = SceneController->CurrentScene();
-  const bool goesStale =
-      scene == "NewHome" || scene == "ArcadeBegin" || SceneController->CurrentGameMode() == GameMode::ArcadeMode;
+  const bool goesStale = SceneController->IsCurrent(SceneId::NewHome) ||
+                         SceneController->IsCurrent(SceneId::ArcadeBegin) ||
+                         SceneController->CurrentGameMode() == GameMode::ArcadeMode;
   const double secondsAway = engine::ToSeconds(engine::Time::UtcNow() - *_dateTimePauseStart);
   if (!goesStale || secondsAway <= Constants::PAUSE_TIME_RELOAD_GAME) return;
   TimeController->ResumeTime();
