@@ -29,9 +29,8 @@ struct DailyReward {
   DailyRewardModel Model;
   std::optional<core::CardType> CardType;  // drawn once, when the calendar is built
 
-  // Filled on each query; not saved.
-  core::RewardDayType RewardDayType = core::RewardDayType::Coming;
-  bool Claimed = false;
+  core::RewardDayType RewardDayType = core::RewardDayType::Coming;  // not saved: filled on each query
+  bool Claimed = false;                                             // not saved: filled on each query
 };
 
 class DailyRewards {

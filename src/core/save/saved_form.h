@@ -3,6 +3,10 @@
 // These tables are the only description of the format. Writing, reading and the JSON view all walk them, as
 // `SavedForm<Record>::Fields(record, [](const char* name, auto&& value) { ... })`. Add fields freely (older streams
 // leave them at zero), but never rename one or change its type.
+//
+// Every member of a saved record has its line here, or `// not saved` beside it in the record;
+// scripts/check-saved-fields holds both to that. A field that a step of MigrationController fills for older records
+// names the step.
 #pragma once
 
 #include <string>
@@ -198,7 +202,7 @@ SAVED_RECORD(ScrambleTimer, {
 
 SAVED_RECORD(Progress, {
   FIELD(MigratedVersion);
-  FIELD(AllShips);
+  FIELD(AllShips);  // migration step 17 grants the ships of finished chapters
   FIELD(DisposableDeck);
   FIELD(totalDiamondAmount);
   FIELD_NAMED("totalGoldAmount", TotalGoldAmount);
@@ -209,8 +213,8 @@ SAVED_RECORD(Progress, {
   FIELD(_spendGoldPendingUploadToTapjoy);
   FIELD(_awardGoldPendingUploadToTapjoy);
   FIELD_AS(NullWhenEmpty, OriginalProgressDeviceId);
-  FIELD(GDPRConsent);
-  FIELD(CurrentTrainingStep);
+  FIELD(GDPRConsent);  // migration step 15 moves it to the device's preferences
+  FIELD(CurrentTrainingStep);  // read by migration step 16
   FIELD(ArcadeRookieUnlocked);
   FIELD(ArcadeFighterProfessionalUnlocked);
   FIELD(ArcadeRocketProfessionalUnlocked);
@@ -218,9 +222,9 @@ SAVED_RECORD(Progress, {
   FIELD(ArcadeLightningProfessionalUnlocked);
   FIELD(MusicEnabled);
   FIELD(FXEnabled);
-  FIELD(HighFrameRate);
+  FIELD(HighFrameRate);  // migration step 12
   FIELD(NotificationsDisabled);
-  FIELD(Quality);
+  FIELD(Quality);  // migration step 12
   FIELD(TotalAdsAccumulated);
   FIELD(TotalDiamondsUsedAccumulated);
   FIELD(TotalDiamondsUsedToBuyGold);
@@ -240,26 +244,26 @@ SAVED_RECORD(Progress, {
   FIELD(TotalAdsOutOfEnergyAccumulated);
   FIELD(TotalAdsOpenBoxAccumulated);
   FIELD(GameTouchMode);
-  FIELD(Challenges);
-  FIELD(ScrambleTimer);
-  FIELD(_scrambleSlots);
+  FIELD(Challenges);  // migration step 6 empties it
+  FIELD(ScrambleTimer);  // migration step 8
+  FIELD(_scrambleSlots);  // migration steps 7 and 8
   FIELD(FirstTimeScrambleTutorialDone);
   FIELD(FirsTimeArcadeTutorialDone);
-  FIELD(TutorialComboDone);
-  FIELD(AvoidMissionSelectDone);
-  FIELD(FirstLevelsPointersDone);
-  FIELD(GetCardsInfo1Done);
-  FIELD(GetCardsInfo2Done);
+  FIELD(TutorialComboDone);  // migration step 16, from CurrentTrainingStep
+  FIELD(AvoidMissionSelectDone);  // migration step 16
+  FIELD(FirstLevelsPointersDone);  // migration step 16
+  FIELD(GetCardsInfo1Done);  // migration step 16
+  FIELD(GetCardsInfo2Done);  // migration step 16
   FIELD(OutOfCardsBuyTutorialDone);
   FIELD(QuestTutorialDone);
   FIELD(OutOfCardsTutorialFreeCardsBought);
   FIELD(EditShipsTipTimesShown);
-  FIELD(Language);
-  FIELD(DailyRewards);
+  FIELD(Language);  // migration step 9
+  FIELD(DailyRewards);  // migration step 11 empties it
   FIELD(RateAskedLastTime);
   FIELD_AS(NullWhenEmpty, RateAskedVersion);
   FIELD(FirstBoxCollected);
-  FIELD(DailyDeals);
+  FIELD(DailyDeals);  // migration step 13 empties it
   FIELD_AS(NullWhenEmpty, _playFabId);
   FIELD(LastUpdatedOn);
   FIELD(CurrentChapterPercentProgress);
