@@ -48,6 +48,16 @@ TEST_F(ComboRow, TheLabelAndTheButtonsAlwaysMatchTheRow) {
   EXPECT_EQ(Ship().ViewFollow->Position(), Ship().PlayerVisibleObject->Position());
 }
 
+TEST_F(ComboRow, TheKeysEmptyPlaceNeverShowsThroughTheBlinkingKey) {
+  Fly(Cards(6, CardUp1));
+  EXPECT_TRUE(Says("Combo"));
+  for (int i = 0; i < 6; ++i) Tap({"verticalUpDeck"});
+  for (int frame = 0; frame < 30; ++frame) {
+    Game->Wait(1 / 60.);
+    EXPECT_FALSE(Says("Combo")) << "frame " << frame;
+  }
+}
+
 TEST_F(ComboRow, TheHarvesterTakesEightCards) {
   core::ShipModel::BuyShip(core::ShipType::ShipTypeHarvester);
   core::Status().CurrentShipIndex = 1;

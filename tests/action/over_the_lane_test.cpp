@@ -1,7 +1,9 @@
-// The floating texts of kills: apart from each other, and in the part of the lane that nothing covers.
+// What stands over the lane during a run: the floating texts of kills, apart from each other and in the part of the
+// lane that nothing covers, and the combo's stamp, away from the ship.
 #include "action/overlays/points_container_script.h"
 #include "action/overlays/run_hud.h"
 #include "action/pad/canvas_cards_controller.h"
+#include "engine/render/camera.h"
 #include "support/run_test.h"
 
 namespace tests {
@@ -12,7 +14,7 @@ using enum core::CardType;
 using engine::Rect;
 constexpr auto Drone = ShipSimpleStatic;
 
-class FloatingTexts : public RunTest {
+class OverTheLane : public RunTest {
  protected:
   // The texts that can still be read.
   static std::vector<Rect> Readable() {
@@ -53,15 +55,39 @@ class FloatingTexts : public RunTest {
   }
 };
 
-TEST_F(FloatingTexts, AVolleyOfKillsSpreadsItsTexts) {
-  Fly({{Drone, 0, 2}, {Drone, 1, 3}, {Mine, -1, 3}, {Drone, 2, 4}, {Drone, -2, 4}, {Mine, 1, 5}, {Drone, -1, 5},
+TEST_F(OverTheLane, AVolleyOfKillsSpreadsItsTexts) {
+  Fly({{Drone, 0, 2},
+       {Drone, 1, 3},
+       {Mine, -1, 3},
+       {Drone, 2, 4},
+       {Drone, -2, 4},
+       {Mine, 1, 5},
+       {Drone, -1, 5},
        {Drone, 0, 6}});
   EXPECT_GE(Watch({CardChainEffectBomb}), 5);
 }
 
-TEST_F(FloatingTexts, KillsBesideTheShipAndAtTheLanesEdgeStayAboveThePad) {
+TEST_F(OverTheLane, KillsBesideTheShipAndAtTheLanesEdgeStayAboveThePad) {
   Fly({{Drone, -1, 0}, {Mine, 1, 0}, {Drone, -4, 0}, {Drone, 4, 1}, {Drone, 0, 1}});
   EXPECT_GE(Watch({CardKamikaze}), 3);
+}
+
+TEST_F(OverTheLane, TheComboStampStandsAwayFromTheShip) {
+  Fly(Markers{});
+  int seen = 0;
+  for (const Cards& combo : {Cards{CardRight3, CardRight1}, Cards{CardLeft3, CardLeft3, CardLeft2}}) {
+    Sandbox.Play(combo);
+    // The combo, and the two seconds that the stamp stays after it.
+    for (int frame = 0; frame < 100; ++frame) {
+      Game.Wait(1 / 30.);
+      engine::Widget& stamp = *action::CardCanvas().ComboMultiplier;
+      if (!stamp.Object().IsActive()) continue;
+      ++seen;
+      const engine::Vec2 ship = Ship().PlayerCamera->WorldToCanvas(Ship().PlayerVisibleObject->Position());
+      EXPECT_FALSE(Meet(stamp.Bounds(), Rect::Around(ship, {130, 130}))) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(seen, 60);
 }
 
 }  // namespace
