@@ -48,6 +48,16 @@ TEST_F(ComboRow, TheLabelAndTheButtonsAlwaysMatchTheRow) {
   EXPECT_EQ(Ship().ViewFollow->Position(), Ship().PlayerVisibleObject->Position());
 }
 
+TEST_F(ComboRow, TheKeysEmptyPlaceNeverShowsThroughTheBlinkingKey) {
+  Fly(Cards(6, CardUp1));
+  EXPECT_TRUE(Says("Combo"));
+  for (int i = 0; i < 6; ++i) Tap({"verticalUpDeck"});
+  for (int frame = 0; frame < 30; ++frame) {
+    Game->Wait(1 / 60.);
+    EXPECT_FALSE(Says("Combo")) << "frame " << frame;
+  }
+}
+
 TEST_F(ComboRow, TheHarvesterTakesEightCards) {
   core::ShipModel::BuyShip(core::ShipType::ShipTypeHarvester);
   core::Status().CurrentShipIndex = 1;
@@ -60,6 +70,9 @@ TEST_F(ComboRow, ACrashRefusesCardsAndHidesTheButtonUntilItIsTakenBack) {
   Fly({CardLeft3, CardLeft3, CardUp2, CardDown1});
   Tap({"verticalDownDeck"});
   EXPECT_TRUE(Path().ComboCrash());
+  // Refused as a full row is: the hint comes up and says why.
+  Tap({"verticalUpDeck"});
+  EXPECT_TRUE(Says(core::Tr("ComboPathCrashedHelpText")));
   Tap({"ClearComboAction", "horizontalLeftDeck", "horizontalLeftDeck", "verticalUpDeck"});
   EXPECT_THAT(Row(), ElementsAre(CardLeft3, CardLeft3));
   EXPECT_NEAR(Path().Points().back().x, -4.7, 0.01);
@@ -124,6 +137,7 @@ TEST_F(ComboRow, APathOverTheFinishLineTakesNoMoreCardsAndEndsTheMission) {
   Tap({"verticalUpDeck", "verticalUpDeck", "horizontalLeftDeck"});
   EXPECT_TRUE(Path().EndStage());
   EXPECT_THAT(Row(), SizeIs(2));
+  EXPECT_TRUE(Says(core::Tr("ComboPathEndedHelpText")));
 
   Tap({"StartComboActions"});
   Game->WaitFor("the hint", [this] { return Says("Tap to skip"); });

@@ -1,6 +1,7 @@
 #include "core/cards/cards_controller.h"
 #include "economy/quests/challenge_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "frontend/home/new_home_controller.h"
 #include "frontend/home/ship_interior_script.h"
 #include "frontend/story/chapter_controller.h"
@@ -86,6 +87,23 @@ TEST_F(HomeTest, ShowsTheOwnedShipsTheirPilotsAndWhatCanBeUpgraded) {
   EXPECT_EQ(Home().UpgradableCardsLabel->Value, "1");
   // Two ends, two ships and the way to more, however often the list is rebuilt.
   EXPECT_EQ(Home().SelectShipScrollContent->ChildCount(), 5);
+}
+
+// The quest lesson's hand reaches down over the daily key, whose dot must stay in sight all through its swing.
+TEST_F(HomeTest, TheDailyDotShowsOverTheQuestLessonsHand) {
+  LaunchAtHome();
+  ChallengeController::Perform(core::ChallengeType::FinishChapter, 0);
+  ReloadHome();
+  ASSERT_TRUE(Home().QuestTutorialPointer->IsActive() && Home().DailyRewardNotification->IsActive());
+  engine::Widget& dot = *Home().DailyRewardNotification->Get<engine::Widget>();
+  for (int frame = 0; frame < 20; ++frame) {
+    Game->Wait(0.05);
+    const engine::Bitmap seen = Game->Draw().Capture();
+    const engine::Vec2 pixel = engine::Screen::ToPixels(dot.Center() + engine::Vec2(0, -10));
+    const std::uint8_t* rgba = &seen.Pixels[4 * (static_cast<int>(pixel.y) * seen.Width + static_cast<int>(pixel.x))];
+    EXPECT_TRUE(rgba[0] > 180 && rgba[1] < 120 && rgba[2] < 120)
+        << "frame " << frame << ": " << +rgba[0] << " " << +rgba[1] << " " << +rgba[2];
+  }
 }
 
 TEST_F(HomeTest, TheFirstChaptersUnlockTheScrambleAndTheArcade) {

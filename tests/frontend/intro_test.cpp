@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/drawables.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "platform/device/device.h"
 #include "platform/device/recording_desktop.h"
@@ -62,6 +64,31 @@ TEST_F(IntroTest, TheAnimationTellsItsElevenLinesInOrderWithTheScreenAwake) {
   EXPECT_FALSE(platform::ScreenMaySleep());
   Game->Until("WelcomeFirstTime");
   EXPECT_TRUE(platform::ScreenMaySleep());
+}
+
+// The card that falls into the hole shows the way that the next line says the ship moved: to the left.
+TEST_F(IntroTest, TheFallingCardPointsWhereTheShipThenGoes) {
+  LaunchToAnimation();
+  Game->WaitFor(
+      "the fall", [&] { return Shows("IntroSubtitleText7"); }, 40);
+  int seen = 0;
+  while (Shows("IntroSubtitleText7")) {
+    const auto look = [&](engine::GameObject& object) {
+      // The cards on the table are smaller.
+      if (!object.Get<engine::Model>() || std::abs(object.LocalScale().x - 0.5f) > 0.01f) return;
+      const engine::Camera& camera = *engine::Camera::Main();
+      const engine::Vec3 tail = object.Position();
+      const engine::Vec2 arrow =
+          camera.WorldToCanvas(tail + object.Rotation() * engine::Vec3(0, 0.3f, 0)) - camera.WorldToCanvas(tail);
+      EXPECT_TRUE(arrow.x < 0 && std::abs(arrow.x) > std::abs(arrow.y)) << arrow.x << ", " << arrow.y;
+      ++seen;
+    };
+    for (engine::Scene* scene : engine::Scenes::All()) {
+      for (engine::GameObject* root : scene->Roots()) root->Visit(look);
+    }
+    Game->Wait(0.2);
+  }
+  EXPECT_GT(seen, 10);
 }
 
 TEST_F(IntroTest, SkippingTheAnimationTakesTwoTaps) {

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "frontend/story/mission_row_script.h"
 #include "frontend/story/mission_selection_script.h"
 #include "frontend/story_screens_fixture.h"
@@ -36,6 +37,30 @@ class MissionMap : public StoryScreensTest {
 
   void TapRow(int missionId) { Game->Tap(*Row(missionId).ButtonLevel->ParentWidget()); }
 };
+
+// As the next chapter's sign and route scroll up under the header, none of them shows through it.
+TEST_F(MissionMap, TheHeaderCoversWhatScrollsUnderIt) {
+  PlayUpTo(305);
+  Open();
+  auto& map = *engine::Find("MissionSelection")->Get<frontend::MissionSelectionScript>();
+  const engine::Vec2 size = engine::Screen::Size();
+  const engine::Vec2 from = engine::Screen::ToPixels({0.72f * size.x, 0});
+  const engine::Vec2 to = engine::Screen::ToPixels({size.x, map.ChapterProgressText->Box().Max.y});
+  std::vector<std::uint8_t> first;
+  const float start = map.ScrollRect->Offset();
+  for (int step = 0; step < 12; ++step) {
+    map.ScrollRect->SetOffset(start - 1260 + step * 90.f);
+    Game->Wait(0.3);
+    const engine::Bitmap seen = Game->Draw().Capture();
+    std::vector<std::uint8_t> header;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+      const auto row = seen.Pixels.begin() + 4 * (y * seen.Width);
+      header.insert(header.end(), row + 4 * static_cast<int>(from.x), row + 4 * static_cast<int>(to.x));
+    }
+    if (first.empty()) first = header;
+    EXPECT_TRUE(header == first) << "step " << step;
+  }
+}
 
 TEST_F(MissionMap, TheFrontStandsAtTheFirstMissionNotYetPassed) {
   PlayUpTo(104);

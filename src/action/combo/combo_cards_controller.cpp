@@ -37,7 +37,7 @@ void ComboCardsController::Start() {
   NumActiveSlots = Constants::DEFAULT_SHIP_OPTIONS.at(core::CurrentShip().Type).ComboCards;
   ComboCardsLogicalContainer->Layout.Gap =
       NumActiveSlots == 8 ? Constants::COMBO_HLG_SPACING_8_CARDS : Constants::COMBO_HLG_SPACING_6_CARDS;
-  HelpText->Value = core::Tr("ComboDragZoneHelpText", NumActiveSlots);
+  _hint = core::Tr("ComboDragZoneHelpText", NumActiveSlots);
   UpdateButtons();
 }
 
@@ -54,9 +54,12 @@ void ComboCardsController::AddCard(CardScript& card) {
     HelpTextAnimation();
     return SoundFxManager::ComboFull();
   }
+  // As a full row does, the hint says why, since a tapped card has no ghost to fly back.
   if (ComboLineController->ComboCrash() || ComboLineController->EndStage()) {
     card.GhostGoToPrevPosition();
     ComboLineController->LastNode()->Appear();
+    HelpTextAnimation(
+        core::Tr(ComboLineController->ComboCrash() ? "ComboPathCrashedHelpText" : "ComboPathEndedHelpText"));
     return SoundFxManager::ComboCrash();
   }
 
@@ -124,14 +127,16 @@ void ComboCardsController::UpdateButtons() {
 
 void ComboCardsController::ShowHelpText(bool shown) {
   _helpTextSequence.Kill();
+  HelpText->Value = _hint;
   HelpText->Object().SetScale(1);
   HelpText->Place.Offset = {};
   HelpText->Style.Ink = look::Mist;
   HelpText->Alpha = shown ? 1 : 0;
 }
 
-void ComboCardsController::HelpTextAnimation() {
+void ComboCardsController::HelpTextAnimation(std::string reason) {
   ShowHelpText(true);
+  if (!reason.empty()) HelpText->Value = std::move(reason);
   HelpText->Place.Offset = RaisedHelpText;
   HelpText->Style.Ink = look::Gold;
   _helpTextSequence = Play(PunchScale(*HelpText, 0.2f, 1).Then(FadeTo(*HelpText, 0, 0.2f)));

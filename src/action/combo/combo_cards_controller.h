@@ -41,12 +41,14 @@ class ComboCardsController : public engine::Component {
   void Start() override;
   void Update() override;
 
-  void HelpTextAnimation();
+  // The refusal: the hint shakes up over the row, saying `reason` if there is one.
+  void HelpTextAnimation(std::string reason = {});
   void ShowHelpText(bool shown);
   void TuckCards();
 
   engine::TweenHandle _comboButtonSequence;
   engine::TweenHandle _helpTextSequence;
+  std::string _hint;
 };
 
 }  // namespace action

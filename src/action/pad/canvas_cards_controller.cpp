@@ -40,6 +40,10 @@ constexpr float ReloadNoticeSeconds = 0.4f;
 constexpr float PadSlideSeconds = 0.3f;
 // Far enough to take along what stands on the pad's upper edge.
 constexpr float PadHiddenOffset = PadHeight + 200;
+// The bullet-time bar stands this far above the pad.
+constexpr float PadTopReach = 40;
+// The counters and keys along the top; the goals may reach lower.
+constexpr float ReadoutsHeight = 150;
 
 bool AnyNonDeletedForwardCardInContainer(const Widget& container) {
   return std::ranges::any_of(container.Object().Children(),
@@ -144,17 +148,35 @@ bool CanvasCardsController::CheckHiddenForwardCards() const { return !EnoughVisi
 
 void CanvasCardsController::UpdateCanvasCardsUI() { Hud->Refresh(); }
 
-PointsContainerScript& CanvasCardsController::PlacePoints(Vec3 worldPosition) {
+PointsContainerScript& CanvasCardsController::NewPoints() {
   auto& points = AddWidget<PointsContainerScript>(*Effects, Centered({200, 48}));
-  points.SetCenter(Hub().PlayerController()->PlayerCamera->WorldToCanvas(worldPosition));
   DestroyAfter(points, Constants::GENERIC_TEXT_DESTROY_TIME, Clock::Real);
   return points;
 }
 
-void CanvasCardsController::ShowXPPoints(Vec3 worldPosition, std::int64_t xp) { PlacePoints(worldPosition).SetXp(xp); }
+// Between the run's read-outs and the pad (or the screen's foot, while the pad is away), clear of the texts that
+// rise already, so that a volley of kills stays readable.
+void CanvasCardsController::PlacePoints(PointsContainerScript& points, Vec3 worldPosition) {
+  const Rect screen = Effects->Box();
+  Widget& goals = *Hud->GoalsContainer;
+  const float top = std::max(Hud->Box().Min.y + ReadoutsHeight, goals.Object().IsActive() ? goals.Box().Max.y : 0);
+  const float bottom = std::min(screen.Max.y, Pad->Box().Min.y - PadTopReach);
+  const Vec2 wanted = Hub().PlayerController()->PlayerCamera->WorldToCanvas(worldPosition);
+  points.SetCenter(_risingTexts.Place(wanted, points.LabelSize(), points.Drift(),
+                                      {{screen.Min.x, top}, {screen.Max.x, bottom}}, Time::Now(Clock::Real)));
+}
+
+void CanvasCardsController::ShowXPPoints(Vec3 worldPosition, std::int64_t xp) {
+  PointsContainerScript& points = NewPoints();
+  points.SetXp(xp);
+  PlacePoints(points, worldPosition);
+}
 
 void CanvasCardsController::ShowGoldPoints(Vec3 worldPosition, std::int64_t coins) {
-  PlacePoints(worldPosition).SetGoldCoins(coins, Hud->GoldCounterCenter());
+  PointsContainerScript& points = NewPoints();
+  points.SetGold(coins);
+  PlacePoints(points, worldPosition);
+  points.FlyCoins(coins, Hud->GoldCounterCenter());
 }
 
 void CanvasCardsController::EnableMultiplierIndicator(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "action/overlays/points_container_script.h"
 #include "core/cards/card_template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,7 +21,6 @@ namespace action {
 
 class ComboCardsController;
 class HoldController;
-class PointsContainerScript;
 class RunHud;
 
 class CanvasCardsController : public engine::Component {
@@ -108,13 +108,15 @@ class CanvasCardsController : public engine::Component {
   void CreateCards(core::CardDeckPadType pad, const core::CardList& cards);
   bool EnoughForwardCards() const;
   bool EnoughVisibleForwardCards() const;
-  PointsContainerScript& PlacePoints(engine::Vec3 worldPosition);
+  PointsContainerScript& NewPoints();
+  void PlacePoints(PointsContainerScript& points, engine::Vec3 worldPosition);
   void FadeCinematicPanels(float alpha, std::function<void()> done);
   void SlidePad(bool shown);
 
   engine::TweenHandle _padSlide;
   engine::TweenHandle _cinematicSequence;
   engine::TweenHandle _multiplierIndicatorSequence;
+  RisingTexts _risingTexts;
 };
 
 // The canvas of the run on screen, for the components that live in it.

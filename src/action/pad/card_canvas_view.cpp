@@ -9,7 +9,9 @@
 #include "action/pad/card_stack.h"
 #include "action/pad/card_view.h"
 #include "action/pad/hold_controller.h"
+#include "action/ship/player_controller.h"
 #include "action/tutorials/tutorial_views.h"
+#include "core/hub/game.h"
 #include "core/text/i18n_manager.h"
 #include "core/tuning/constants.h"
 #include "frontend/ships/ship_card_info_script.h"
@@ -62,6 +64,44 @@ class EdgeGlow : public Image {
     painter.Gradient({{box.Max.x - Reach, box.Min.y}, box.Max}, dark, lit, lit, dark);
     painter.Gradient({box.Min, {box.Max.x, box.Min.y + Reach}}, lit, lit, dark, dark);
   }
+};
+
+// The combo's stamp stands in the lower corner of the lane that is away from the ship, which it would hide there.
+class StampAwayFromShip : public Component {
+ public:
+  // From a corner, the ship may come this near before the stamp goes over to the other one.
+  static constexpr float Reach = 300;
+  static constexpr float Margin = 20;
+
+ private:
+  void LateUpdate() override {
+    const PlayerController* ship = core::Hub().PlayerController();
+    if (!ship) return;
+    auto& stamp = *Object().Get<Widget>();
+    const Rect room = stamp.ParentWidget()->Box();
+    const float shipX = ship->PlayerCamera->WorldToCanvas(ship->PlayerVisibleObject->Position()).x;
+    const bool left = stamp.Place.AnchorMin.x == 0;
+    if (left ? shipX < room.Min.x + Reach : shipX > room.Max.x - Reach) Put(stamp, !left);
+  }
+
+  static void Put(Widget& stamp, bool left) {
+    const float y = stamp.Place.Offset.y;
+    stamp.Place = left ? At(anchor::BottomLeft, {Margin, y}, stamp.Place.Size)
+                       : At(anchor::BottomRight, {-Margin, y}, stamp.Place.Size);
+    stamp.Rotation = left ? 7.f : -7.f;
+  }
+};
+
+// The label of a key's empty place gives way while the key stands over it, so that it never shows through the key
+// as that blinks.
+class GivesWayToKey : public Component {
+ public:
+  explicit GivesWayToKey(Widget& key) : _key(key) {}
+
+ private:
+  void LateUpdate() override { Object().Get<Widget>()->Alpha = _key && _key->Object().IsActive() ? 0.f : 1.f; }
+
+  Ref<Widget> _key;
 };
 
 Shape& AddEmptySlot(GameObject& parent, Placement place, std::string text) {
@@ -122,8 +162,9 @@ void AddRowKeys(CanvasCardsController& canvas) {
   canvas.ClearComboButton = undo;
 
   const Placement comboPlace = At(anchor::TopRight, {-14, RowTop + 8}, {160, RowHeight - 16});
-  AddEmptySlot(*canvas.Pad, comboPlace, Tr("CanvasCardsComboText"));
+  Shape& comboSlot = AddEmptySlot(*canvas.Pad, comboPlace, Tr("CanvasCardsComboText"));
   auto& combo = AddWidget<look::Key>(*canvas.Pad, comboPlace, look::Go, HANDLER(canvas, StartComboActions));
+  comboSlot.ChildWidgets().front()->Object().Add<GivesWayToKey>(combo);
   combo.Layout = Column(0, {10, 4}, Align::Center);
   canvas.currentMultiplierText = look::Label(combo, Item(0, 60), look::Number().Sized(62));
   canvas.ComboText = look::Label(combo, Item(0, 34), look::Subheading().Sized(28).Upper().OneLine());
@@ -152,12 +193,13 @@ void AddComboRow(CanvasCardsController& canvas) {
 }
 
 void AddMultiplierBadge(GameObject& body, CanvasCardsController& canvas) {
-  Widget& badge = Group(body, At(anchor::BottomRight, {-20, -PadHeight - 24}, {170, 120}));
+  Widget& badge = Group(body, At(anchor::BottomRight, {-StampAwayFromShip::Margin, -PadHeight - 24}, {170, 120}));
   badge.Rotation = -7;
   canvas.ComboMultiplierNumber =
       look::Label(badge, TopBand(0, 84), look::Banner().Sized(92).In(look::Lime).Upper(false).OneLine());
   look::Label(badge, BottomBand(0, 36), look::Banner().Sized(32).OneLine(), Tr("ComboText"));
   badge.Object().Add<look::Entrance>();
+  badge.Object().Add<StampAwayFromShip>();
   canvas.ComboMultiplier = badge;
 }
 

@@ -14,10 +14,11 @@ using namespace engine;
 namespace {
 
 constexpr float SideKeyWidth = 124;
+constexpr float SideKeyHeight = 116;
 constexpr float ModeKeyHeight = 156;
 
 look::Key& AddSideKey(GameObject& column, Picture icon, Handler handler) {
-  return look::TileButton(column, Item(SideKeyWidth, 116), std::move(icon), std::move(handler));
+  return look::TileButton(column, Item(SideKeyWidth, SideKeyHeight), std::move(icon), std::move(handler));
 }
 
 GameObject& AddDot(GameObject& key) {
@@ -34,13 +35,15 @@ void AddSideKeys(GameObject& page, NewHomeController& home) {
 
   auto& daily = AddSideKey(column, "icons/calendar", HANDLER(home, DailyRewardAction));
   home.DailyRewardText = daily.Label;
-  home.DailyRewardNotification = AddDot(daily);
 
   auto& games = AddSideKey(column, "icons/games", HANDLER(home, MoreGamesAction));
   games.Label->Value = core::Tr("HomeMoreGamesText");
   home.VCPMoreGamesButton = games;
 
   home.QuestTutorialPointer = look::PointingHand(column, At(anchor::TopLeft, {36, 0}, {SideKeyWidth, 90}));
+  // The quest lesson's hand reaches down over the daily key: that key's dot stands over the hand.
+  Widget& overDaily = Group(column, At(anchor::TopLeft, {0, SideKeyHeight + look::Gap}, {SideKeyWidth, SideKeyHeight}));
+  home.DailyRewardNotification = AddDot(overDaily);
 }
 
 void AddStoryCard(GameObject& column, NewHomeController& home) {

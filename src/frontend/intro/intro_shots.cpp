@@ -206,11 +206,13 @@ Tween IntoTheHole(const IntroSet& set) {
   AddPidgeAtSolitaire(set);
   const Vec3 hole(0.45f, 0.8f, 0);
   GameObject& card = AddProp(set.Stage, "playing_card", hole + Up * 2.2f, 0.5f);
+  // It sways as it falls, but its arrow points to the left all the way, as the next line tells.
   const auto flutter = [&card, hole](float t) {
     const float swing = std::sin(t * 3 * Pi) * (1 - t);
     card.SetLocalPosition(hole + Vec3(0.6f * swing, Mix(2.2f, 0.3f, t), 0));
-    card.SetLocalRotation(Euler(0, 360 * t, 90 * t + 50 * swing));
+    card.SetLocalRotation(Euler(25 * swing, 30 * swing, 90 + 40 * swing));
   };
+  flutter(0);
   return Dolly(set, {{0.4f, 2.2f, -3.8f}, {0.3f, 1.9f, 0}}, {{0.9f, 2, -2.4f}, {0.3f, 0.8f, 0}})
       .With(Progress(card, 2.5f, flutter, Ease::Linear))
       .At(2.6f, MoveLocalTo(card, hole - Up * 0.3f, 0.3f, Ease::InBack))

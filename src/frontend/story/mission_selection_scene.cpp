@@ -18,6 +18,9 @@ constexpr float NodeSize = 104;
 // From the right edge of a row to the middle of its last column.
 constexpr float RouteInset = 104;
 constexpr float PlateWidth = 352;
+// Where each chapter's sky shows its planet.
+const Vec2 SkyPlanetAt{0.16f, 0.27f};
+constexpr float SkyPlanetSize = 340;
 
 // A picture that turns steadily. It costs nothing while it is out of sight, as most of the map is.
 class Orbit : public Image {
@@ -35,9 +38,10 @@ class Orbit : public Image {
   float _phase;
 };
 
-// Lets the list sink into the dark under the header and under the key at the foot.
+// Lets the list sink into the dark under the header and under the key at the foot. Under the header itself the dark
+// is whole, so that no sign of the next chapter shows through the title.
 void ShadeEnds(Painter& painter, const Rect& box) {
-  const Color dark = look::Ink.Faded(0.95f), clear = look::Ink.Faded(0);
+  const Color dark = look::Ink, clear = look::Ink.Faded(0);
   const float edge = box.Min.y + engine::Screen::SafeArea().Min.y + HeaderHeight - 10;
   painter.FillRect({box.Min, {box.Max.x, edge}}, dark);
   painter.Gradient({{box.Min.x, edge}, {box.Max.x, edge + 60}}, dark, dark, clear, clear);
@@ -58,10 +62,29 @@ void AddHeader(MissionSelectionScript& map, GameObject& canvas) {
   map.ContinueButtonText = key.Label;
 }
 
+// A sign's planet fades into the sky's great one as it passes over it, instead of lying on it as a second planet.
+class FadesOverSkyPlanet : public Component {
+ public:
+  explicit FadesOverSkyPlanet(Widget& skies) : _skies(skies) {}
+
+ private:
+  void LateUpdate() override {
+    const Rect sky = _skies->Box();
+    auto& icon = *Object().Get<Widget>();
+    const float apart = glm::length(icon.Center() - (sky.Min + sky.Size() * SkyPlanetAt));
+    constexpr float Inner = SkyPlanetSize * 0.3f, Outer = SkyPlanetSize * 0.6f;
+    icon.Alpha = glm::clamp((apart - Inner) / (Outer - Inner), 0.f, 1.f);
+  }
+
+  Ref<Widget> _skies;
+};
+
 // Where a chapter begins: its number and name beside its planet.
-void AddChapterSign(GameObject& block, const Chapter& chapter) {
+void AddChapterSign(MissionSelectionScript& map, GameObject& block, const Chapter& chapter) {
   auto& sign = Group(block, Item(0, SignHeight), Row(12, {look::Margin, 0}));
-  look::Icon(sign, Item(150, 150), "planets/" + std::to_string(SkyOf(chapter)));
+  look::Icon(sign, Item(150, 150), "planets/" + std::to_string(SkyOf(chapter)))
+      .Object()
+      .Add<FadesOverSkyPlanet>(*map.Skies);
   auto& words = Group(sign, Grow(), Column(6, {}, Align::Center));
   look::Label(words, Item(), look::Caption().In(look::Gold).Left(), chapter.ChapterName());
   look::Label(words, Item(), look::Heading().In(look::Paper).Left().OneLine(), chapter.StoryName());
@@ -115,11 +138,11 @@ ContentChapterScript& AddChapterBlock(MissionSelectionScript& map, const Chapter
       *map.ScrollRect, Item(0, SignHeight + MissionRowScript::Height * chapter.Missions.size()), chapter.ChapterId);
   block.Object().SetSiblingIndex(0);
   block.Layout = Column();
-  AddChapterSign(block, chapter);
+  AddChapterSign(map, block, chapter);
 
   auto& sky = AddWidget<look::Sky>(*map.Skies, Fill(), SkyOf(chapter));
-  sky.PlanetAt = {0.16f, 0.27f};
-  sky.PlanetSize = 340;
+  sky.PlanetAt = SkyPlanetAt;
+  sky.PlanetSize = SkyPlanetSize;
   sky.Alpha = 0;
   block.Scenery = sky;
   return block;
