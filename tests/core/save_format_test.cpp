@@ -103,6 +103,7 @@ TEST(SaveFormat, RefusesHostileStreamsBeforeTheyCostAnything) {
        "date"},
   };
   for (const auto& [stream, fault] : cases) EXPECT_THAT(FaultIn(stream.Bytes), HasSubstr(fault));
+  EXPECT_THAT(FaultIn(Begin().Bytes + std::string(MaxSaveBytes, '\0')), HasSubstr("larger than any record"));
 }
 
 TEST(SaveFormat, RefusesAStreamThatMultipliesItselfThroughSharedReferences) {
@@ -129,16 +130,51 @@ TEST(SaveFormat, RefusesADealWithoutACard) {
   EXPECT_EQ(FaultIn(stream.Bytes), "impossible CardType");
 }
 
+// As a writer that never wrote the member would leave the stream.
+std::string WithoutMember(std::string bytes, const std::string& name) {
+  const std::string written = static_cast<char>(name.size()) + name;
+  size_t found = bytes.find(written);
+  EXPECT_NE(found, std::string::npos) << name;
+  for (; found != std::string::npos; found = bytes.find(written, found)) bytes[found + name.size()] = '_';
+  return bytes;
+}
+
+TEST(SaveFormat, FillsWhatARecordLacksAsANewRecordHasItAndKeepsTheRest) {
+  using enum CardDeckType;
+  const auto sample = ByteArrayToProgress(Sample("version-17.gd"));
+  auto spoilt = ByteArrayToProgress(Sample("version-17.gd"));
+  ShipDeckModel& deck = spoilt->AllShips[0]->ShipDeck;
+  deck.DeckAttributes.erase(CardType::CardKamikaze);
+  deck.DeckAttributes[CardType::CardDoubleLaser].Level = 5;
+  deck.FullDeck.erase(diagonalDeck);
+  spoilt->AllShips[1]->ShipDeck.FullDeck.clear();
+  spoilt->DisposableDeck.erase(verticalDeck);
+  const std::string bytes = ProgressToByteArray(*spoilt);
+
+  const auto read = ByteArrayToProgress(WithoutMember(WithoutMember(bytes, "Energy"), "wareHouse"));
+  const ShipDeckModel& fighter = read->AllShips[0]->ShipDeck;
+  EXPECT_EQ(fighter.DeckAttributes.at(CardType::CardKamikaze),
+            Constants::CARD_TYPE_ATTRIBUTES.at(CardType::CardKamikaze));
+  EXPECT_EQ(fighter.DeckAttributes.at(CardType::CardDoubleLaser).Level, 5);
+  EXPECT_EQ(fighter.FullDeck.at(diagonalDeck),
+            ShipDeckModel::DefaultShipDeckForType(ShipType::ShipTypeFighter).FullDeck.at(diagonalDeck));
+  EXPECT_EQ(fighter.FullDeck.at(horizontalDeck), sample->AllShips[0]->ShipDeck.FullDeck.at(horizontalDeck));
+  EXPECT_EQ(read->AllShips[1]->ShipDeck.FullDeck,
+            ShipDeckModel::DefaultShipDeckForType(ShipType::ShipTypeBomber).FullDeck);
+  EXPECT_EQ(read->DisposableDeck.at(verticalDeck), CardCounts{});
+  EXPECT_EQ(read->DisposableDeck.at(specialDeck), sample->DisposableDeck.at(specialDeck));
+  for (const auto& ship : read->AllShips) EXPECT_EQ(ship->Energy->CurrentEnergy(), Constants::PLAYER_SHIP_ENERGY_MAX);
+  for (const auto& slot : read->wareHouse) EXPECT_TRUE(slot->placeholder);
+  EXPECT_EQ(read->TotalGoldAmount, sample->TotalGoldAmount);
+}
+
 TEST(SaveFormat, RefusesARecordThatTheGameCouldNotRunOn) {
   const std::pair<void (*)(Progress&), const char*> cases[] = {
       {[](Progress& p) { p.AllShips.clear(); }, "no ships"},
       {[](Progress& p) { p.AllShips[1] = nullptr; }, "missing"},
       {[](Progress& p) { p.AllShips[1]->Level = 101; }, "ship level"},
       {[](Progress& p) { p.AllShips[0]->Type = ShipType{4}; }, "impossible ShipType"},
-      {[](Progress& p) { p.AllShips[0]->Energy = nullptr; }, "no energy"},
       {[](Progress& p) { p.AllShips[0]->Energy = std::make_shared<ShipEnergyModel>(); }, "impossible energy"},
-      {[](Progress& p) { p.AllShips[0]->ShipDeck.FullDeck.clear(); }, "deck is missing"},
-      {[](Progress& p) { p.AllShips[0]->ShipDeck.DeckAttributes.erase(CardType::CardKamikaze); }, "no attributes"},
       {[](Progress& p) { p.AllShips[0]->ShipDeck.DeckAttributes[CardType::CardKamikaze].Level = 0; }, "card level"},
       {[](Progress& p) { p.DisposableDeck[CardDeckType::specialDeck][CardType{1234}] = 1; }, "impossible CardType"},
       {[](Progress& p) { p.DisposableDeck[CardDeckType::specialDeck].begin()->second = -1; }, "number of cards"},

@@ -131,6 +131,18 @@ TEST_F(Saving, AFileThatCannotBeReadAtAllIsSetAsideAndSavingGoesOn) {
   EXPECT_EQ(GoldOnDisk(), 8);
 }
 
+TEST_F(Saving, AFileFarLargerThanAnyRecordIsSetAsideUnread) {
+  constexpr std::uintmax_t Huge = 100'000'000'000;
+  SetGold(7, true);
+  std::filesystem::resize_file(Options.DataFolder / SaveFile, Huge);  // sparse: it takes no room on the disk
+  Reload();
+  EXPECT_EQ(Record().TotalGoldAmount, 1000);
+  EXPECT_EQ(Data().Size("saveGame.gd.damaged"), Huge);
+
+  SetGold(8, true);
+  EXPECT_EQ(GoldOnDisk(), 8);
+}
+
 TEST_F(Saving, ACloudSaveAlsoWritesTheFileAndTheCloudCopyIsTheOneLoaded) {
   Saves().SetCurrentSaveType(SaveType::PlayGames);
   SetGold(7, true);
@@ -151,6 +163,15 @@ TEST_F(Saving, AnEmptyCloudFallsBackToTheFileOnlyAtLaunch) {
   Saves().LoadCloud([&](bool success, auto progress) { answers.push_back(success && !progress ? "empty" : "other"); });
   Settle();
   EXPECT_THAT(answers, testing::ElementsAre("empty"));
+}
+
+TEST_F(Saving, AnEmptyOrDamagedCloudCopyLeavesTheFileToBeLoadedAtLaunch) {
+  for (const std::string cloud : {"", "rubbish"}) {
+    Saves().SetCurrentSaveType(SaveType::PlayGames);
+    PutInCloud(cloud);
+    LoadSample(17);
+    EXPECT_EQ(Record().TotalGoldAmount, 12345) << '"' << cloud << '"';
+  }
 }
 
 TEST_F(Saving, ADamagedCloudCopyFailsTheLoadAndIsNotOverwritten) {

@@ -9,6 +9,7 @@ using namespace std::chrono_literals;
 using core::Record;
 using core::Tr;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Store : public EconomyTest {
  protected:
@@ -69,18 +70,22 @@ TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
   EXPECT_EQ(DealsOnOffer(), 3);
 }
 
-TEST_F(Store, AVideoClosedEarlyBuysNothingAndTheMusicComesBack) {
+TEST_F(Store, AVideoClosedEarlyBuysNothingCountsForNothingAndTheMusicComesBack) {
   const engine::AudioSource& music = *core::Hub().MusicController->AudioSource;
+  const std::int64_t watched = Record().TotalAdsAccumulated;
   Tap("OpenStore");
   Tap("DefaultAction#3");
   EXPECT_FALSE(music.IsPlaying());
   Tap("CloseVideoAction");
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(AcceptRewards(), 0);
+  EXPECT_EQ(Record().TotalAdsAccumulated, watched);
+  EXPECT_THAT(Reported("Ads"), IsEmpty());
 
   WatchVideo("DefaultAction#3");
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(AcceptRewards(), 1);
+  EXPECT_THAT(Reported("Ads"), ElementsAre(watched + 1));
 }
 
 }  // namespace

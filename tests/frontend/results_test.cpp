@@ -49,6 +49,20 @@ TEST_F(Results, GoalsPayOnceAndTheHaulEveryTime) {
   EXPECT_EQ(CountEvents("Complete [101]"), 1);
 }
 
+TEST_F(Results, AReplayOfTheComboTutorialPaysItsGoalsNoMoreAndTeachesThemNoMore) {
+  const frontend::Mission& mission = MissionTemplate(41);
+  const int64_t points = mission.firstGoal.points + mission.secondGoal.points + mission.thirdGoal.points;
+  core::CurrentShip().Level = 30;
+  for (int run = 1; run <= 2; ++run) {
+    FlyMission(41, {true, true, true}, {.Xp = 40});
+    EXPECT_EQ(core::CurrentShip().Experience, 40 * run + points) << run;
+    for (const frontend::GoalStruct* goal : core::Hub().CurrentMission()->Goals()) {
+      EXPECT_EQ(goal->accomplishedAndCommitted, run == 2) << "a committed goal's row is hidden";
+    }
+    Leave("ContinueButtonPressed", run == 1 ? "TutShipIncomplete" : "MissionSelection");
+  }
+}
+
 TEST_F(Results, AMissedMainGoalKeepsTheBonusButNotTheMission) {
   FlyMission(101, {false, true, false}, {});
   EXPECT_THAT(SettledTexts(), Contains("Main goal missed"));

@@ -66,14 +66,17 @@ TEST_F(FaultyBackendTest, ALevelThatCannotBeFlownIsAFailedCall) {
   OtherScenes = nullptr;
   Catalog["Arcade1"] = Catalog["ArcadeEnd"] = [](engine::Scene&) {};
   const auto fetch = [&](const json& change) {
-    json level = {{"level", "Arcade1"}, {"egg", 3}, {"energy", 10}, {"length", 220}};
+    json level = {{"level", "Arcade1"}, {"egg", 3},        {"energy", 10}, {"speed", 0.8},
+                  {"distance", -7},     {"maxSpeed", 1.5}, {"length", 220}};
     level.update(change);
     Server.Answer("GetArcadeLevel", json{{"functionResult", level}}.dump());
     return Ask(&PlayFabController::GetArcadeLevel);
   };
   for (const json& change :
        {json{{"egg", 4}}, json{{"egg", -1}}, json{{"level", "Arcade8"}}, json{{"level", "ArcadeEnd"}},
-        json{{"length", 0}}, json{{"energy", -10}}, json{{"speed", 1e300}}}) {
+        json{{"energy", -10}}, json{{"speed", 1e300}}, json{{"length", 0}}, json{{"length", -220}},
+        // So short that the wall's speed would rise beyond any number at once: 0.7 / 1e-40 overflows a float.
+        json{{"length", 1e-40}}, json{{"length", 1e-30}, {"maxSpeed", 1e9}}}) {
     EXPECT_FALSE(fetch(change)) << change;
   }
   EXPECT_FALSE(PlayFab().CurrentArcadeLevel);

@@ -11,14 +11,6 @@
 
 namespace core {
 
-std::shared_ptr<ShipEnergyModel> ShipEnergyModel::DefaultEnergy() {
-  auto energy = std::make_shared<ShipEnergyModel>();
-  energy->_maxEnergy = energy->_currentEnergy = Constants::PLAYER_SHIP_ENERGY_MAX;
-  energy->_lastTimeRestored = engine::Time::UtcNow();
-  energy->_timeNeededToRestorePointEnergy = Constants::PLAYER_SHIP_ENERGY_TIME_TO_RESTORE_POINT;
-  return energy;
-}
-
 std::string ShipEnergyModel::CurrentEnergyString() const {
   return std::to_string(_currentEnergy) + "/" + std::to_string(_maxEnergy);
 }

@@ -8,6 +8,7 @@
 
 #include "core/progress/progress_enums.h"
 #include "core/progress/saved_form_fwd.h"
+#include "core/tuning/constants.h"
 #include "engine/time/date_time.h"
 
 namespace core {
@@ -16,8 +17,14 @@ class CustomTimer;
 
 class ShipEnergyModel : public std::enable_shared_from_this<ShipEnergyModel> {
  public:
-  // Full; every ship type starts alike.
-  static std::shared_ptr<ShipEnergyModel> DefaultEnergy();
+  // Full, as it has been since `since`; every ship type starts alike.
+  static std::shared_ptr<ShipEnergyModel> DefaultEnergy(engine::DateTime since) {
+    auto energy = std::make_shared<ShipEnergyModel>();
+    energy->_maxEnergy = energy->_currentEnergy = Constants::PLAYER_SHIP_ENERGY_MAX;
+    energy->_lastTimeRestored = since;
+    energy->_timeNeededToRestorePointEnergy = Constants::PLAYER_SHIP_ENERGY_TIME_TO_RESTORE_POINT;
+    return energy;
+  }
 
   int MaxEnergy() const { return _maxEnergy; }
   int CurrentEnergy() const { return _currentEnergy; }

@@ -7,6 +7,7 @@
 #include "core/progress/player_status.h"
 #include "core/progress/xp_level_status.h"
 #include "economy/quests/challenge_controller.h"
+#include "engine/time/time.h"
 
 namespace core {
 
@@ -29,7 +30,7 @@ std::shared_ptr<ShipModel> ShipModel::DefaultShipForType(ShipType type) {
       .BulletTimeSeconds = options.BulletTimeSeconds,
       .ShipHullsIdList = {options.SelectedShipHullId},
       .SelectedShipHullId = options.SelectedShipHullId,
-      .Energy = ShipEnergyModel::DefaultEnergy(),
+      .Energy = ShipEnergyModel::DefaultEnergy(engine::Time::UtcNow()),
       .Lives = options.Lives,
   });
 }

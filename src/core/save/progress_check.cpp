@@ -48,7 +48,36 @@ void CheckShip(const ShipModel& ship) {
   CheckEnergy(ship.Energy.get());
 }
 
+// The deck types that `deck` lacks get what `start` gives them: no cards for a type that it does not list.
+void FillDeck(CardDeck& deck, const std::map<CardDeckType, InitialCards>& start) {
+  for (const CardDeckType type : EnumValues<CardDeckType>()) {
+    if (deck.contains(type)) continue;
+    CardCounts& counts = deck[type];
+    if (const auto found = start.find(type); found != start.end()) {
+      for (const auto& [card, info] : found->second) {
+        if (info.Amount > 0) counts[card] = info.Amount;
+      }
+    }
+  }
+}
+
+// The reader needs nothing but the tables, and no clock: a missing energy is full as of the record's last save.
+void FillShip(ShipModel& ship, engine::DateTime saved) {
+  ShipDeckModel& deck = ship.ShipDeck;
+  FillDeck(deck.FullDeck, Constants::INITIAL_CARD_DECK_BY_SHIP_TYPE.at(ship.Type));
+  for (const auto& [card, base] : Constants::CARD_TYPE_ATTRIBUTES) deck.DeckAttributes.try_emplace(card, base);
+  if (!ship.Energy) ship.Energy = ShipEnergyModel::DefaultEnergy(saved);
+}
+
 }  // namespace
+
+void FillMissingEntries(Progress& progress) {
+  for (const auto& ship : progress.AllShips) FillShip(*ship, progress.LastUpdatedOn);
+  FillDeck(progress.DisposableDeck, {});
+  for (auto& slot : progress.wareHouse) {
+    if (!slot) slot = std::make_shared<LootBoxModel>();
+  }
+}
 
 void CheckPlayable(const Progress& progress) {
   Require(!progress.AllShips.empty(), "no ships");

@@ -179,7 +179,9 @@ class Reader {
 }  // namespace
 
 std::shared_ptr<Progress> ByteArrayToProgress(std::string_view bytes) {
+  Require(bytes.size() <= MaxSaveBytes, "it is larger than any record");
   std::shared_ptr<Progress> progress = Reader(bytes).ReadRoot();
+  FillMissingEntries(*progress);
   CheckPlayable(*progress);
   return progress;
 }

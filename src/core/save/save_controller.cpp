@@ -31,6 +31,8 @@ std::shared_ptr<Progress> LoadLocal() {
   if (!platform::Data().Exists(FileName)) return nullptr;
   engine::Log("[Save]local loading");
   try {
+    // Reading a file far larger than any record could take all the memory there is.
+    Require(platform::Data().Size(FileName) <= MaxSaveBytes, "it is larger than any record");
     const auto bytes = platform::Data().Read(FileName);
     if (!bytes) throw DamagedSave("it cannot be read");
     return ByteArrayToProgress(*bytes);
@@ -91,29 +93,30 @@ void SaveController::FindCloudCopy(bool atLaunch) {
       return FailCloudLoad();
     }
     engine::Log("[Save] GPGS logged, fetching all saved games");
-    if (std::ranges::count(names, FileName) > 0) return ReadCloudCopy();
+    if (std::ranges::count(names, FileName) > 0) return ReadCloudCopy(atLaunch);
     engine::Log("[Save] GPGS saved game not found, search for local");
     atLaunch ? LocalInit() : Answer(true, nullptr);
   }));
 }
 
-void SaveController::ReadCloudCopy() {
+void SaveController::ReadCloudCopy(bool atLaunch) {
   engine::Log("[Save] GPGS saved game found");
-  CloudSaves::Read(*_load, FileName, Owned([this](CloudStatus status, const std::string& bytes) {
+  CloudSaves::Read(*_load, FileName, Owned([=, this](CloudStatus status, const std::string& bytes) {
     if (status != CloudStatus::Success) {
       engine::Log("[Save] GPGS saved game open error: {}", NameOf(status));
       return FailCloudLoad();
     }
     engine::Log("[Save] GPGS saved game opened");
     engine::Log("[Save] GPGS saved game readed");
-    AnswerWithCloudCopy(bytes);
+    AnswerWithCloudCopy(bytes, atLaunch);
   }));
 }
 
-void SaveController::AnswerWithCloudCopy(const std::string& bytes) {
+void SaveController::AnswerWithCloudCopy(const std::string& bytes, bool atLaunch) {
   if (bytes.empty()) {
+    // At launch that would be a new player, whose first save would replace the progress in the file.
     engine::Log("[Save] File empty");
-    return Answer(true, nullptr);
+    return atLaunch ? LocalInit() : Answer(true, nullptr);
   }
   engine::Log("[Save] File Length: {}", bytes.size());
   std::shared_ptr<Progress> progress;

@@ -47,8 +47,9 @@ class SaveController : public engine::Component {
   void BeginLoad(LoadCallback callback);
   void Answer(bool success, std::shared_ptr<Progress> progress);
   void FindCloudCopy(bool atLaunch);
-  void ReadCloudCopy();
-  void AnswerWithCloudCopy(const std::string& bytes);
+  // At launch, a cloud that holds no progress leaves the choice to the local file.
+  void ReadCloudCopy(bool atLaunch);
+  void AnswerWithCloudCopy(const std::string& bytes, bool atLaunch);
   void FailCloudLoad();
   void SaveToCloud(const std::string& bytes);
 

@@ -46,6 +46,7 @@ struct GoalStruct {
 
   bool IsNewlyAccomplished() const { return accomplished && !accomplishedAndCommitted; }
 
+  // For a new run. What earlier runs met stays met.
   void Reset();
   // Both ignore what does not concern this kind of goal.
   void AddAction(GoalType action);

@@ -6,16 +6,12 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "frontend/story/chapter_controller.h"
-#include "frontend/tutorials/tutorial_info.h"
 
 namespace frontend {
 
 void Mission::ResetGoals() {
-  for (GoalStruct* goal : Goals()) {
-    goal->Reset();
-    // The combo tutorial teaches with its goal rows, so they show again on a replay.
-    if (MissionId == TutorialInfo::TutorialComboMissionId) goal->accomplishedAndCommitted = false;
-  }
+  // What earlier runs met stays met, also in the combo tutorial: a replay pays no goal twice.
+  for (GoalStruct* goal : Goals()) goal->Reset();
 }
 
 void Mission::RecallCommittedGoals() {

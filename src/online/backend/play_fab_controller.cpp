@@ -1,6 +1,7 @@
 #include "online/backend/play_fab_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/hub/game.h"
 #include "core/progress/progress.h"
@@ -70,8 +71,15 @@ bool IsArcadeScene(std::string_view name) {
          engine::Scenes::Exists(name);
 }
 
+// The death wall's speed rises by the same amount for each unit that the ship flies. Were that amount, or where the
+// wall starts, not a number, the arcade would have no wall.
+bool WallCanChase(const ArcadeLevelResult& level) {
+  const float rise = (level.maxSpeed - level.speed) / level.length;
+  return level.length > 0 && std::isfinite(level.length) && std::isfinite(rise) && std::isfinite(level.distance);
+}
+
 bool CanBeFlown(const ArcadeLevelResult& level) {
-  return !core::EnumName(level.egg).empty() && IsArcadeScene(level.level) && level.length > 0 && level.energy >= 0;
+  return !core::EnumName(level.egg).empty() && IsArcadeScene(level.level) && WallCanChase(level) && level.energy >= 0;
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ constexpr int MostDoublings = 30;
 void MonetizationController::Awake() {
   _service = Object().Add<RewardedVideoService>();
   _service->RewardValidated.Subscribe(*this, [this](bool valid) { OnRewardValidated(valid); });
+  // A video closed early is never answered: the offer that showed it stays as it was.
+  _service->AdClosed.Subscribe(*this, [this] {
+    OnVideoGone();
+    _rewardResultCallback = nullptr;
+  });
   _service->AdClicked.Subscribe(*this, [] { AnalyticsController::AppsFlyerTrackEvent("af_ad_click"); });
   _service->AdAvailable.Subscribe(*this, [this](const std::string& placement) {
     if (placement == PlacementIdRewardedVideo && _rewardReadyCallback) _rewardReadyCallback();
@@ -59,9 +64,13 @@ void MonetizationController::ShowRewardVideo(std::function<void(bool)> callback)
   AnalyticsController::AppsFlyerTrackEvent("af_ad_view");
 }
 
-void MonetizationController::OnRewardValidated(bool valid) {
+void MonetizationController::OnVideoGone() {
   core::Hub().MusicController->PauseMusic(false);
   PrepareVideo();
+}
+
+void MonetizationController::OnRewardValidated(bool valid) {
+  OnVideoGone();
   // A newer cloud save may have sent the game back to its intro behind the video.
   if (core::Progress* record = core::Status().currentProgress()) {
     AnalyticsController::CountAndSend("Ads", record->TotalAdsAccumulated);

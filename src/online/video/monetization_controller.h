@@ -23,7 +23,8 @@ class MonetizationController : public engine::Component {
   void PrepareVideo();
   // Calls back at once when a video is ready, else whenever one becomes so, until another caller waits.
   void RewardVideoIsReady(std::function<void()> callback);
-  // Calls back once, with whether the reward was earned; at once, with false, when no video is ready.
+  // Calls back once the video has been watched to its end, with whether the reward is valid; at once, with false,
+  // when no video is ready. A video closed early never calls back.
   void ShowRewardVideo(std::function<void(bool)> callback);
   // The player has confirmed the consent screen.
   void ConsentGiven();
@@ -45,6 +46,8 @@ class MonetizationController : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnRewardValidated(bool valid);
+  // Whether or not it was watched.
+  void OnVideoGone();
 
   engine::Ref<RewardedVideoService> _service;
   std::function<void()> _rewardReadyCallback;

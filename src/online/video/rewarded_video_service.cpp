@@ -24,7 +24,7 @@ void RewardedVideoService::Show(const std::string& placement) {
 
 void RewardedVideoService::End(bool watched) {
   engine::Destroy(_screen);
-  RewardValidated.Raise(watched);
+  watched ? RewardValidated.Raise(true) : AdClosed.Raise();
 }
 
 }  // namespace online

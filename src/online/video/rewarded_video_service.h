@@ -1,5 +1,5 @@
 // The source of rewarded videos. On the desktop it plays a short bundled clip over the whole screen; the reward is
-// valid when the clip was watched to its end. Game code goes through MonetizationController.
+// validated when the clip was watched to its end. Game code goes through MonetizationController.
 //
 // A video has to be loaded before it can be shown, and is used up by showing it. Notices never arrive inside the call
 // that caused them.
@@ -38,7 +38,8 @@ class RewardedVideoService : public engine::Component {
 
   engine::Event<std::string> AdAvailable;  // with its placement
   engine::Event<> AdClicked;
-  engine::Event<bool> RewardValidated;  // ends every video; false when it was closed early
+  engine::Event<bool> RewardValidated;  // with whether the reward is valid; only for a video watched to its end
+  engine::Event<> AdClosed;             // a video that ended early: it earns nothing and is not validated
 
  private:
   void End(bool watched);

@@ -91,6 +91,13 @@ bool DataFolder::Exists(std::string_view name) const {
   return fs::exists(PathOf(name), ignored);
 }
 
+std::optional<std::uintmax_t> DataFolder::Size(std::string_view name) const {
+  std::error_code error;
+  const auto size = fs::file_size(PathOf(name), error);
+  if (error) return std::nullopt;
+  return size;
+}
+
 std::optional<std::string> DataFolder::Read(std::string_view name) const {
   const fs::path path = PathOf(name);
   std::error_code error;

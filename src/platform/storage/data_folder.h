@@ -4,6 +4,7 @@
 // refused like any other failure: logged, and reported by the result.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ class DataFolder {
   std::filesystem::path PathOf(std::string_view name) const;
 
   bool Exists(std::string_view name) const;
+  // In bytes, without reading it. Nothing when the file is absent or unreadable.
+  std::optional<std::uintmax_t> Size(std::string_view name) const;
   // Nothing when the file is absent or unreadable; Exists tells which.
   std::optional<std::string> Read(std::string_view name) const;
   // Replaces the file as a whole: after a crash or a power cut it holds the old bytes or the new ones.
