@@ -154,6 +154,15 @@ TEST_F(ProgramTest, ARealClickInARealWindowPressesAButton) {
   EXPECT_EQ(game.Stop(SIGTERM), 0);
 }
 
+TEST_F(ProgramTest, AWindowComesUpWhereEglCannotStart) {
+  const Screen screen;
+  Words environment = screen.GameEnvironment();
+  environment.push_back("__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json");
+  ChildProcess game(CommandLine(Starhand, {}, environment), ChildProcess::Hear::Errors);
+  game.AwaitLine("first frame shown");
+  EXPECT_EQ(game.Stop(SIGTERM), 0);
+}
+
 TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {
   constexpr int Rounds = 40;
   constexpr int AutosaveSeconds = 5;
