@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
 using testing::HasSubstr;
+using testing::Not;
 using Words = std::vector<std::string>;
 
 // Tells when a program begins to write the record: it opens the file, or the draft that it writes first.
@@ -152,6 +153,23 @@ TEST_F(ProgramTest, ARealClickInARealWindowPressesAButton) {
   }
   EXPECT_TRUE(pressed());
   EXPECT_EQ(game.Stop(SIGTERM), 0);
+}
+
+// Where EGL cannot start, the window comes up on GLX. Either way, nothing that the first frame does without holds it
+// up.
+TEST_F(ProgramTest, AWindowShowsItsFirstFrameBeforeItLooksForControllersOnEglOrGlx) {
+  const Screen screen;
+  for (const std::string egl : {"", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json"}) {
+    Words environment = screen.GameEnvironment();
+    if (!egl.empty()) environment.push_back(egl);
+    ChildProcess game(CommandLine(Starhand, {}, environment), ChildProcess::Hear::Errors);
+    std::string before;
+    for (auto line = game.ReadLine(); line && line->find("first frame shown") == std::string::npos;)
+      before += std::exchange(line, game.ReadLine()).value() + "\n";
+    ASSERT_THAT(before, Not(HasSubstr("Haptic Supported"))) << egl;
+    game.AwaitLine("Haptic Supported");
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << egl;
+  }
 }
 
 TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {

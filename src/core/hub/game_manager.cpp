@@ -17,6 +17,15 @@
 #include "online/analytics/analytics_controller.h"
 
 namespace core {
+namespace {
+
+// Looking for a controller with motors opens the joystick subsystem, which the first frame can do without.
+engine::Routine ProbeHapticsAfterTheFirstFrame() {
+  co_await engine::NextFrame;
+  HapticController::InitializeHapticSupport();
+}
+
+}  // namespace
 
 void GameManager::Awake() {
   if (Instance) return engine::Destroy(Object());
@@ -27,7 +36,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   online::AnalyticsController::AppLaunchFirebase();
-  HapticController::InitializeHapticSupport();
+  StartRoutine(ProbeHapticsAfterTheFirstFrame());
 }
 
 void GameManager::OnDestroy() {

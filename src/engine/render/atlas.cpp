@@ -9,7 +9,10 @@
 namespace engine {
 namespace {
 
+// The first screens fill less than half of it, so it starts as its upper half and grows once, to the whole, when it
+// first fills: a texture of the full size costs its every byte at once. Entries keep their places, and so their pixels.
 constexpr int Side = 2048;
+constexpr int FirstHeight = 1024;
 constexpr float LargestPicture = 900;
 
 int Quarters(float value) { return static_cast<int>(std::lround(value * 4)); }
@@ -36,8 +39,9 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
   return ((std::hash<const void*>()(key.Source) * 8191 + key.A) * 8191 + key.B) * 8191 + key.C;
 }
 
-Atlas::Atlas(std::function<void()> beforeReset) : _beforeReset(std::move(beforeReset)), _texture(NewTexture()) {
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, Side);
+Atlas::Atlas(std::function<void()> beforeReset)
+    : _beforeReset(std::move(beforeReset)), _texture(NewTexture()), _height(FirstHeight) {
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
 }
 
 Atlas::~Atlas() {
@@ -109,7 +113,8 @@ Region Atlas::Store(const GlyphBitmap& entry) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
 
   const Vec2 corner = Vec2(at) + 1.f, size(source.Width, source.Height);
-  return {_texture, {corner / float{Side}, (corner + size) / float{Side}}, size, entry.Offset};
+  const Vec2 sides(Side, _height);
+  return {_texture, {corner / sides, (corner + size) / sides}, size, entry.Offset};
 }
 
 glm::ivec2 Atlas::Allocate(int width, int height) {
@@ -119,7 +124,8 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
   }
   const int shelfHeight = std::min((height + 7) / 8 * 8, Side);
   int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (top + shelfHeight > Side) {
+  if (top + shelfHeight > _height && _height < Side) Grow();
+  if (top + shelfHeight > _height) {
     _beforeReset();
     _shelves.clear();
     _entries.clear();
@@ -127,6 +133,31 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
   }
   _shelves.push_back({top, shelfHeight, width});
   return {0, top};
+}
+
+void Atlas::Grow() {
+  _beforeReset();
+  const int oldHeight = std::exchange(_height, Side);
+  const GLuint outgrown = std::exchange(_texture, NewTexture());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
+
+  GLint drawnInto = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawnInto);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, outgrown, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Side, oldHeight);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &outgrown);
+
+  // Heights of powers of two keep the entries' corners exact.
+  const Vec2 shrink(1, static_cast<float>(oldHeight) / static_cast<float>(_height));
+  for (auto& [key, region] : _entries) {
+    region.Texture = _texture;
+    region.Uv = {region.Uv.Min * shrink, region.Uv.Max * shrink};
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // One texture that holds every picture, glyph and rounded corner at the size it is drawn at, so that a whole screen is
-// one batch. Entries are made on first use; when it is full it starts over.
+// one batch. Entries are made on first use. It starts at half its full height and grows once, keeping its
+// entries, when it first fills; when it is full at its full height it starts over.
 #pragma once
 
 #include <functional>
@@ -20,7 +21,7 @@ struct Region {
 
 class Atlas {
  public:
-  // `beforeReset` must draw whatever still uses the old entries.
+  // `beforeReset` must draw whatever still uses the old entries; it is called when the atlas grows, too.
   explicit Atlas(std::function<void()> beforeReset);
   ~Atlas();
 
@@ -63,9 +64,11 @@ class Atlas {
   Region Entry(const Key& key, Make make);
   Region Store(const GlyphBitmap& entry);
   glm::ivec2 Allocate(int width, int height);
+  void Grow();
 
   std::function<void()> _beforeReset;
   unsigned _texture;
+  int _height;
   std::vector<Shelf> _shelves;
   std::unordered_map<Key, Region, KeyHash> _entries;
   std::map<std::shared_ptr<Picture::Data>, OwnTexture> _ownTextures;

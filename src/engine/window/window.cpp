@@ -30,13 +30,26 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO)) Fail("cannot open a display");
-  if (onScreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
-    SDL_SetError("neither X11 nor Wayland answers");
-    Fail("cannot open a display");
+  // Straight to EGL: left to itself, SDL on X11 starts the graphics driver once under GLX only to read its extensions,
+  // then a second time under EGL. Where EGL cannot give a context, GLX's own OpenGL ES profile is the way back.
+  for (const bool egl : {true, false}) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, egl ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO)) Fail("cannot open a display");
+    if (onScreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) {
+      SDL_SetError("neither X11 nor Wayland answers");
+      Fail("cannot open a display");
+    }
+    if (Open(title, size)) break;
+    if (!egl) Fail("cannot get an OpenGL ES 3 context");
+    // The video subsystem has to start over: SDL keeps to EGL once it has chosen it.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+  if (onScreen) SDL_GL_SetSwapInterval(1);
+  ReportSize();
+}
 
+bool Window::Open(const std::string& title, Vec2 size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -47,9 +60,9 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                        static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (_window) _context = SDL_GL_CreateContext(_window);
-  if (!_context) Fail("cannot get an OpenGL ES 3 context");
-  if (onScreen) SDL_GL_SetSwapInterval(1);
-  ReportSize();
+  if (_context) return true;
+  if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+  return false;
 }
 
 Window::~Window() {

@@ -34,6 +34,8 @@ class Window {
   bool TakeRepaintRequest() { return std::exchange(_needsRepaint, false); }
 
  private:
+  // False, with nothing left open, when there is no OpenGL ES 3 context to be had.
+  bool Open(const std::string& title, Vec2 size);
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int change);
   void HandleFinger(const SDL_Event& event);
