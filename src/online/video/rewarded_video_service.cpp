@@ -24,7 +24,11 @@ void RewardedVideoService::Show(const std::string& placement) {
 
 void RewardedVideoService::End(bool watched) {
   engine::Destroy(_screen);
-  watched ? RewardValidated.Raise(true) : AdClosed.Raise();
+  if (watched) {
+    RewardValidated.Raise(true);
+  } else {
+    AdClosed.Raise();
+  }
 }
 
 }  // namespace online
