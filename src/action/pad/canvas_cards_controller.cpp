@@ -48,7 +48,7 @@ bool AnyNonDeletedForwardCardInContainer(const Widget& container) {
 
 }  // namespace
 
-CanvasCardsController& CardCanvas() { return *Ref(Hub().CanvasCardsController()); }
+CanvasCardsController& CardCanvas() { return *Hub().CanvasCardsController(); }
 
 bool CanvasCardsController::ShipIsBusy() {
   const PlayerController& ship = *Hub().PlayerController();

@@ -53,19 +53,19 @@ void GameManager::Reset(std::function<void()> done) {
   });
 }
 
-action::PlayerController* GameManager::PlayerController() const {
+engine::Ref<action::PlayerController> GameManager::PlayerController() const {
   return engine::FindWithTag<action::PlayerController>(Constants::TAG_PLAYER_CONTAINER);
 }
 
-action::WeaponController* GameManager::WeaponController() const {
+engine::Ref<action::WeaponController> GameManager::WeaponController() const {
   return engine::FindWithTag<action::WeaponController>(Constants::TAG_PLAYER_CONTAINER);
 }
 
-action::StageController* GameManager::StageController() const {
+engine::Ref<action::StageController> GameManager::StageController() const {
   return engine::FindWithTag<action::StageController>(Constants::TAG_STAGE_CONTAINER);
 }
 
-action::CanvasCardsController* GameManager::CanvasCardsController() const {
+engine::Ref<action::CanvasCardsController> GameManager::CanvasCardsController() const {
   return engine::FindWithTag<action::CanvasCardsController>(Constants::TAG_CANVAS_CARDS);
 }
 
