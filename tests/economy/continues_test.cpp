@@ -1,6 +1,7 @@
 // The two offers of a run, in a real mission.
 #include "action/ship/player_controller.h"
 #include "economy/economy_fixture.h"
+#include "driver/tiles.h"
 
 namespace tests {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(Continues, ARunHasOneVideo) {
   RunOutOfCards();
   EXPECT_FALSE(Game->FindWidget("ViewAdButtonAction"));
   Tap("OpenStore");
-  EXPECT_FALSE(Game->FindWidget("DefaultAction#3"));
+  EXPECT_FALSE(Game->FindWidget(driver::tiles::VideoDeal));
 
   StartRun();
   RunOutOfCards();

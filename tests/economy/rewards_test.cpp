@@ -4,6 +4,7 @@
 #include "economy/economy_fixture.h"
 #include "economy/quests/challenge_row.h"
 #include "frontend/home/new_home_controller.h"
+#include "driver/tiles.h"
 
 namespace tests {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {
   EXPECT_EQ(AcceptRewards(), 1);
   EXPECT_FALSE(QuestKey(DestroyTwentyFive));
   EXPECT_FALSE(Home().RewardNotification->IsActive());
-  Tap("DefaultAction#2");
+  Tap(driver::tiles::CareerQuestsTab);
   EXPECT_FALSE(Shows(Tr("AchievementsDailyTimer")));
   TapQuest(FinishPrologue);
   EXPECT_EQ(AcceptRewards(), 1);
@@ -87,7 +88,7 @@ TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {
   Tap("RewardsAction");
   EXPECT_TRUE(QuestKey(DestroyTwentyFive));
   EXPECT_TRUE(Shows("0/25"));
-  Tap("DefaultAction#2");
+  Tap(driver::tiles::CareerQuestsTab);
   EXPECT_FALSE(QuestKey(FinishPrologue));
 }
 
@@ -103,7 +104,7 @@ TEST_F(Rewards, AnOpenQuestLeadsToWhereItIsAdvanced) {
   EXPECT_THAT(Game->Scenes(), ElementsAre("NewHome"));
 
   Tap("RewardsAction");
-  Tap("DefaultAction#2");
+  Tap(driver::tiles::CareerQuestsTab);
   TapQuest(5200);
   Game->Until("MissionSelection");
 

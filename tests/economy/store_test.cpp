@@ -1,11 +1,13 @@
 #include "core/audio/music_controller.h"
 #include "economy/economy_fixture.h"
 #include "engine/audio/audio_source.h"
+#include "driver/tiles.h"
 
 namespace tests {
 namespace {
 
 using namespace std::chrono_literals;
+namespace tiles = driver::tiles;
 using core::Record;
 using core::Tr;
 using testing::ElementsAre;
@@ -27,7 +29,7 @@ TEST_F(Store, AGoldPackCostsExactlyItsDiamonds) {
   EXPECT_EQ(Balance(), (Purse{0, 4}));
 
   SetPurse({0, 30});
-  for (const char* pack : {"ButtonAction", "ButtonAction#2"}) {
+  for (const std::string_view pack : {tiles::FirstGoldPack, tiles::SecondGoldPack}) {
     Tap(pack);
     EXPECT_TRUE(Shows(Tr("StoreModalAlertSuccessGoldPurchaseText")));
     Tap("ButtonAction");
@@ -40,9 +42,9 @@ TEST_F(Store, AGoldPackCostsExactlyItsDiamonds) {
 TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
   SetPurse({499, 0});
   Tap("OpenStore");
-  Tap("DefaultAction");
+  Tap(tiles::DiamondDeal);
   EXPECT_TRUE(Shows(Tr("StoreNotEnoughDiamondsContext")));
-  Tap("DefaultAction#2");
+  Tap(tiles::GoldDeal);
   EXPECT_TRUE(Shows(Tr("StoreNotEnoughGoldContext")));
   ASSERT_EQ(DealsOnOffer(), 3);
 
@@ -50,7 +52,11 @@ TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
   const Purse after[] = {{500, 0}, {0, 0}, {0, 0}};
   for (const auto& deal : Record().DailyDeals.GetTodayDeals()) {
     const int copies = Copies(*deal);
-    deal->DealType == core::DealType::ad ? WatchVideo("DefaultAction") : Tap("DefaultAction");
+    if (deal->DealType == core::DealType::ad) {
+      WatchVideo("DefaultAction");
+    } else {
+      Tap("DefaultAction");
+    }
     EXPECT_EQ(AcceptRewards(), 1);
     EXPECT_EQ(Copies(*deal), copies + 1);
     EXPECT_EQ(Balance(), after[static_cast<int>(deal->DealType)]);
@@ -72,13 +78,13 @@ TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
 TEST_F(Store, AVideoClosedEarlyBuysNothingAndTheMusicComesBack) {
   const engine::AudioSource& music = *core::Hub().MusicController->AudioSource;
   Tap("OpenStore");
-  Tap("DefaultAction#3");
+  Tap(tiles::VideoDeal);
   EXPECT_FALSE(music.IsPlaying());
   Tap("CloseVideoAction");
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(AcceptRewards(), 0);
 
-  WatchVideo("DefaultAction#3");
+  WatchVideo(tiles::VideoDeal);
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(AcceptRewards(), 1);
 }
