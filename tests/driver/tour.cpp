@@ -10,6 +10,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "driver/story.h"
+#include "driver/tiles.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/raffles/loot_box_content_model.h"
 #include "frontend/modals/modal_set_controller.h"
@@ -28,7 +29,6 @@
 #include "platform/device/device.h"
 #include "platform/launch/settings.h"
 #include "xpromo/module/velno_cross_promo.h"
-#include "driver/tiles.h"
 
 namespace driver {
 namespace {

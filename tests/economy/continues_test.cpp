@@ -1,7 +1,7 @@
 // The two offers of a run, in a real mission.
 #include "action/ship/player_controller.h"
-#include "economy/economy_fixture.h"
 #include "driver/tiles.h"
+#include "economy/economy_fixture.h"
 
 namespace tests {
 namespace {

@@ -1,10 +1,10 @@
 // What play itself earns: levels, quests, the calendar, and the scramble runs of the day.
+#include "driver/tiles.h"
 #include "economy/daily/daily_reward_controller.h"
 #include "economy/daily/daily_reward_script.h"
 #include "economy/economy_fixture.h"
 #include "economy/quests/challenge_row.h"
 #include "frontend/home/new_home_controller.h"
-#include "driver/tiles.h"
 
 namespace tests {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/audio/music_controller.h"
+#include "driver/tiles.h"
 #include "economy/economy_fixture.h"
 #include "engine/audio/audio_source.h"
-#include "driver/tiles.h"
 
 namespace tests {
 namespace {

@@ -1,9 +1,9 @@
 #include "core/cards/cards_controller.h"
+#include "driver/tiles.h"
 #include "frontend/results/mission_end_script.h"
 #include "frontend/ships/buy_more_item_script.h"
 #include "frontend/story/level_begin_script.h"
 #include "frontend/story_screens_fixture.h"
-#include "driver/tiles.h"
 
 namespace tests {
 namespace {

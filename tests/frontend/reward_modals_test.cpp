@@ -1,11 +1,11 @@
 #include "action/pad/card_script.h"
 #include "core/cards/cards_controller.h"
 #include "core/helpers/utils.h"
+#include "driver/tiles.h"
 #include "economy/raffles/loot_box_content_model.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/ships/card_upgraded_script.h"
 #include "support/game_test.h"
-#include "driver/tiles.h"
 
 namespace frontend {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/cards/cards_controller.h"
+#include "driver/tiles.h"
 #include "frontend/ships/manage_ship_controller.h"
 #include "support/game_test.h"
-#include "driver/tiles.h"
 
 namespace frontend {
 namespace {

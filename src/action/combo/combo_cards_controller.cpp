@@ -52,12 +52,14 @@ void ComboCardsController::AddCard(CardScript& card) {
   if (!core::CurrentShip().ComboEnabled() || GetCardsCount() >= NumActiveSlots) {
     card.GhostGoToPrevPosition();
     HelpTextAnimation();
-    return SoundFxManager::ComboFull();
+    SoundFxManager::ComboFull();
+    return;
   }
   if (ComboLineController->ComboCrash() || ComboLineController->EndStage()) {
     card.GhostGoToPrevPosition();
     ComboLineController->LastNode()->Appear();
-    return SoundFxManager::ComboCrash();
+    SoundFxManager::ComboCrash();
+    return;
   }
 
   ComboLineController->DrawMovementPreview(*card.Card);

@@ -51,7 +51,8 @@ void PlayerStatus::LoadPersistedProgress(std::shared_ptr<Progress> progress) {
   engine::Log("[Save]starting LoadPersistedProgress");
   if (!progress) {
     engine::Log("[Save]progress == null, loading defaults");
-    return LoadDefaults();
+    LoadDefaults();
+    return;
   }
   MigrationController::PerformMigration(*progress);
   progress->AppleIdentityToken.clear();
