@@ -20,7 +20,10 @@ class RunTutorials : public PadTest {
 
   void FollowTheHand() {
     Game->WaitFor("the panel", IsStopped, 3);
-    if (Shows("ButtonAction")) return Game->Tap("ButtonAction");
+    if (Shows("ButtonAction")) {
+      Game->Tap("ButtonAction");
+      return;
+    }
     Game->Press(PixelOf("TutorialHand"));
     Game->Release();
     Game->Frame();

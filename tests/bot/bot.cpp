@@ -104,7 +104,10 @@ class Pilot {
 
     for (const Card& card : *combo) _hands.Play(card);
     const std::optional<Launch> launch = FindLaunch(eyes.Look(), *combo, _priorities);
-    if (!launch) return _hands.TakeBackTheRow();
+    if (!launch) {
+      _hands.TakeBackTheRow();
+      return;
+    }
     if (WaitGameSeconds(launch->Delay)) _hands.PressCombo();
   }
 

@@ -1,5 +1,9 @@
 #include "support/hub_test.h"
 
+#include "action/pad/canvas_cards_controller.h"
+#include "action/ship/player_controller.h"
+#include "action/stage/stage_controller.h"
+#include "action/weapons/weapon_controller.h"
 #include "core/clock/time_controller.h"
 #include "core/flow/transitions_controller.h"
 #include "core/save/save_controller.h"
@@ -124,6 +128,20 @@ TEST_F(HubLife, ARunThatIsStoppedOrBeingLeftGetsNoPauseScreen) {
   GoAwayFor(1);
   EXPECT_EQ(SettledScene(), "ArcadeEnd");
   EXPECT_FALSE(engine::Scenes::Find("gamePaused"));
+}
+
+// Code that outlives its run, such as a late callback, finds the run's objects gone.
+TEST_F(HubLife, ARunsObjectUsedAfterTheRunIsALoggedBugNotACrash) {
+  auto& owner = NewObject().Add<engine::Component>();
+  owner.Invoke(0, [] { Hub().StageController()->playerReachedStageEnd = true; });
+  owner.Invoke(0, [] { Hub().PlayerController()->SetComboMultiplier(1); });
+  owner.Invoke(0, [] { Hub().WeaponController()->StopGatling(); });
+  owner.Invoke(0, [] { Hub().CanvasCardsController()->UpdateCanvasCardsUI(); });
+  RunFrames();
+  EXPECT_THAT(
+      std::exchange(Bugs, {}),
+      testing::ElementsAre(testing::HasSubstr("StageController"), testing::HasSubstr("PlayerController"),
+                           testing::HasSubstr("WeaponController"), testing::HasSubstr("CanvasCardsController")));
 }
 
 }  // namespace

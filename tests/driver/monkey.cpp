@@ -113,7 +113,10 @@ class Monkey {
   }
 
   void PlayCard() {
-    if (!TapStack(Pick(Stacks))) return TapButton();
+    if (!TapStack(Pick(Stacks))) {
+      TapButton();
+      return;
+    }
     Widget* combo = _game.FindWidget("StartComboActions");
     if (!combo || _random.Range(0, 3) != 0) return;
     if (const auto pixel = _game.ReachablePixel(*combo)) TapAt(*pixel);
@@ -144,7 +147,10 @@ class Monkey {
   }
 
   void Type() {
-    if (!InputField::Focused()) return TapButton();
+    if (!InputField::Focused()) {
+      TapButton();
+      return;
+    }
     Note("type");
     _game.Type(Pick(Words));
   }

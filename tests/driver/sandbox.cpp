@@ -19,7 +19,10 @@ namespace {
 constexpr auto SceneName = "Sandbox";
 
 void LoadRun(action::StageKind kind, int missionId) {
-  if (kind == action::StageKind::Arcade) return core::Scenes().LoadArcadeLevel(SceneName);
+  if (kind == action::StageKind::Arcade) {
+    core::Scenes().LoadArcadeLevel(SceneName);
+    return;
+  }
   frontend::Mission mission = *core::Story().GetMission(missionId);
   mission.SceneName = SceneName;
   core::Scenes().SelectMission(mission);

@@ -10,6 +10,7 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "driver/story.h"
+#include "driver/tiles.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/raffles/loot_box_content_model.h"
 #include "frontend/modals/modal_set_controller.h"
@@ -355,10 +356,10 @@ constexpr Stop Stops[] = {
 
     // Economy
     {"store", [](Driver& game) { Home(game, {"OpenStore"}); }},
-    {"video", [](Driver& game) { Home(game, {"OpenStore", "DefaultAction#3"}); }},
-    {"store-short", [](Driver& game) { Home(game, {"OpenStore", "ButtonAction#3"}); }},
+    {"video", [](Driver& game) { Home(game, {"OpenStore", tiles::VideoDeal}); }},
+    {"store-short", [](Driver& game) { Home(game, {"OpenStore", tiles::ThirdGoldPack}); }},
     {"quests", [](Driver& game) { Home(game, {"RewardsAction"}); }},
-    {"quests-career", [](Driver& game) { Home(game, {"RewardsAction", "DefaultAction#2"}); }},
+    {"quests-career", [](Driver& game) { Home(game, {"RewardsAction", tiles::CareerQuestsTab}); }},
     {"daily-reward", [](Driver& game) { Home(game, {"DailyRewardAction"}); }},
     {"reward-gold", [](Driver& game) { Reward(game, {.GoldAmount = 1200}); }},
     {"reward-diamonds", [](Driver& game) { Reward(game, {.DiamondAmount = 5}); }},
@@ -380,7 +381,7 @@ constexpr Stop Stops[] = {
     {"catalogue-deck", [](Driver& game) {
        Home(game);
        Scenes().LoadBuyShip();
-       Tap(game, {"MoreInfoButtonAction#4"});
+       Tap(game, {tiles::ScoutInfo});
      }},
 
     // A mission

@@ -1,5 +1,6 @@
 // The two offers of a run, in a real mission.
 #include "action/ship/player_controller.h"
+#include "driver/tiles.h"
 #include "economy/economy_fixture.h"
 
 namespace tests {
@@ -83,7 +84,7 @@ TEST_F(Continues, ARunHasOneVideo) {
   RunOutOfCards();
   EXPECT_FALSE(Game->FindWidget("ViewAdButtonAction"));
   Tap("OpenStore");
-  EXPECT_FALSE(Game->FindWidget("DefaultAction#3"));
+  EXPECT_FALSE(Game->FindWidget(driver::tiles::VideoDeal));
 
   StartRun();
   RunOutOfCards();

@@ -1,4 +1,5 @@
 // What play itself earns: levels, quests, the calendar, and the scramble runs of the day.
+#include "driver/tiles.h"
 #include "economy/daily/daily_reward_controller.h"
 #include "economy/daily/daily_reward_script.h"
 #include "economy/economy_fixture.h"
@@ -77,7 +78,7 @@ TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {
   EXPECT_EQ(AcceptRewards(), 1);
   EXPECT_FALSE(QuestKey(DestroyTwentyFive));
   EXPECT_FALSE(Home().RewardNotification->IsActive());
-  Tap("DefaultAction#2");
+  Tap(driver::tiles::CareerQuestsTab);
   EXPECT_FALSE(Shows(Tr("AchievementsDailyTimer")));
   TapQuest(FinishPrologue);
   EXPECT_EQ(AcceptRewards(), 1);
@@ -87,7 +88,7 @@ TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {
   Tap("RewardsAction");
   EXPECT_TRUE(QuestKey(DestroyTwentyFive));
   EXPECT_TRUE(Shows("0/25"));
-  Tap("DefaultAction#2");
+  Tap(driver::tiles::CareerQuestsTab);
   EXPECT_FALSE(QuestKey(FinishPrologue));
 }
 
@@ -103,7 +104,7 @@ TEST_F(Rewards, AnOpenQuestLeadsToWhereItIsAdvanced) {
   EXPECT_THAT(Game->Scenes(), ElementsAre("NewHome"));
 
   Tap("RewardsAction");
-  Tap("DefaultAction#2");
+  Tap(driver::tiles::CareerQuestsTab);
   TapQuest(5200);
   Game->Until("MissionSelection");
 

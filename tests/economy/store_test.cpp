@@ -1,4 +1,5 @@
 #include "core/audio/music_controller.h"
+#include "driver/tiles.h"
 #include "economy/economy_fixture.h"
 #include "engine/audio/audio_source.h"
 
@@ -6,6 +7,7 @@ namespace tests {
 namespace {
 
 using namespace std::chrono_literals;
+namespace tiles = driver::tiles;
 using core::Record;
 using core::Tr;
 using testing::ElementsAre;
@@ -28,7 +30,7 @@ TEST_F(Store, AGoldPackCostsExactlyItsDiamonds) {
   EXPECT_EQ(Balance(), (Purse{0, 4}));
 
   SetPurse({0, 30});
-  for (const char* pack : {"ButtonAction", "ButtonAction#2"}) {
+  for (const std::string_view pack : {tiles::FirstGoldPack, tiles::SecondGoldPack}) {
     Tap(pack);
     EXPECT_TRUE(Shows(Tr("StoreModalAlertSuccessGoldPurchaseText")));
     Tap("ButtonAction");
@@ -41,9 +43,9 @@ TEST_F(Store, AGoldPackCostsExactlyItsDiamonds) {
 TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
   SetPurse({499, 0});
   Tap("OpenStore");
-  Tap("DefaultAction");
+  Tap(tiles::DiamondDeal);
   EXPECT_TRUE(Shows(Tr("StoreNotEnoughDiamondsContext")));
-  Tap("DefaultAction#2");
+  Tap(tiles::GoldDeal);
   EXPECT_TRUE(Shows(Tr("StoreNotEnoughGoldContext")));
   ASSERT_EQ(DealsOnOffer(), 3);
 
@@ -51,7 +53,11 @@ TEST_F(Store, EachDealIsBoughtOnceADayInItsOwnCurrency) {
   const Purse after[] = {{500, 0}, {0, 0}, {0, 0}};
   for (const auto& deal : Record().DailyDeals.GetTodayDeals()) {
     const int copies = Copies(*deal);
-    deal->DealType == core::DealType::ad ? WatchVideo("DefaultAction") : Tap("DefaultAction");
+    if (deal->DealType == core::DealType::ad) {
+      WatchVideo("DefaultAction");
+    } else {
+      Tap("DefaultAction");
+    }
     EXPECT_EQ(AcceptRewards(), 1);
     EXPECT_EQ(Copies(*deal), copies + 1);
     EXPECT_EQ(Balance(), after[static_cast<int>(deal->DealType)]);
@@ -74,7 +80,7 @@ TEST_F(Store, AVideoClosedEarlyBuysNothingCountsForNothingAndTheMusicComesBack) 
   const engine::AudioSource& music = *core::Hub().MusicController->AudioSource;
   const std::int64_t watched = Record().TotalAdsAccumulated;
   Tap("OpenStore");
-  Tap("DefaultAction#3");
+  Tap(tiles::VideoDeal);
   EXPECT_FALSE(music.IsPlaying());
   Tap("CloseVideoAction");
   EXPECT_TRUE(music.IsPlaying());
@@ -82,7 +88,7 @@ TEST_F(Store, AVideoClosedEarlyBuysNothingCountsForNothingAndTheMusicComesBack) 
   EXPECT_EQ(Record().TotalAdsAccumulated, watched);
   EXPECT_THAT(Reported("Ads"), IsEmpty());
 
-  WatchVideo("DefaultAction#3");
+  WatchVideo(tiles::VideoDeal);
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(AcceptRewards(), 1);
   EXPECT_THAT(Reported("Ads"), ElementsAre(watched + 1));

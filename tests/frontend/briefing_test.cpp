@@ -1,4 +1,5 @@
 #include "core/cards/cards_controller.h"
+#include "driver/tiles.h"
 #include "frontend/results/mission_end_script.h"
 #include "frontend/ships/buy_more_item_script.h"
 #include "frontend/story/level_begin_script.h"
@@ -48,7 +49,7 @@ TEST_F(Briefing, ShipsGrantedOutOfOrderKeepTheirSlotsAndTheirBonus) {
   EXPECT_THAT(Pages(), testing::ElementsAre("Fighter", "Scout", HasSubstr("2"), HasSubstr("3")));
   EXPECT_EQ(Screen().HorizontalScrollSnap->CurrentPage(), 1);
 
-  Game->Tap("FightButton#2");
+  Game->Tap(driver::tiles::SecondShipFight);
   Game->Until("Mission101");
   EXPECT_EQ(core::CurrentShip().Type, ShipType::ShipTypeScout);
   EXPECT_EQ(core::Status().CurrentActionLoopBonusShipMultiplier(), 2);

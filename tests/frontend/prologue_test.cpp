@@ -36,7 +36,10 @@ class Prologue : public GameTest {
         {"SuppliesRecovered", "ContinueAction"}, {"MissionSelection", "ContinueButtonAction"},
         {"LevelBegin", "FightButton"},           {"ChapterCompleted", "ContinueButtonAction"},
     };
-    if (core::Hub().IsRunOnScreen()) return bot::Autoplay(*Game);
+    if (core::Hub().IsRunOnScreen()) {
+      bot::Autoplay(*Game);
+      return;
+    }
     Game->Tap(Keys.at(screen));
   }
 

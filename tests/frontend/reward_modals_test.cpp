@@ -1,6 +1,7 @@
 #include "action/pad/card_script.h"
 #include "core/cards/cards_controller.h"
 #include "core/helpers/utils.h"
+#include "driver/tiles.h"
 #include "economy/raffles/loot_box_content_model.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/ships/card_upgraded_script.h"
@@ -149,7 +150,7 @@ TEST_F(RewardModals, AnAlertAnswersWithItsButtonAndMayOpenTheNextOverAStoppedGam
     core::Utils::ShowAlert("Done", "It is.", "OK", {}, [&](int next) { answers.push_back(next); });
   });
   Answer("SecondButtonAction");
-  EXPECT_THROW(Game->Tap("ButtonAction#2"), driver::DriveError);
+  EXPECT_THROW(Game->Tap(driver::tiles::UpperAlertButton), driver::DriveError);
   Answer("ButtonAction");
   EXPECT_THAT(answers, ElementsAre(1, 0));
   EXPECT_THAT(Game->Texts(), testing::Not(Contains("It is.")));

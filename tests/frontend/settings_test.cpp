@@ -40,7 +40,8 @@ class SettingsTest : public GameTest {
       const auto* text = key->Object().GetInChildren<engine::Text>();
       if (!text || text->Value != label) continue;
       Game->Tap(*key);
-      return Game->Wait(1);
+      Game->Wait(1);
+      return;
     }
     FAIL() << "no key reads " << label;
   }

@@ -1,4 +1,5 @@
 #include "core/cards/cards_controller.h"
+#include "driver/tiles.h"
 #include "frontend/ships/manage_ship_controller.h"
 #include "support/game_test.h"
 
@@ -137,7 +138,7 @@ TEST_F(ShipScreens, TheCatalogueNamesTheUnlockingChaptersAndTradesNothing) {
   EXPECT_THAT(Game->Texts(), Contains(core::Tr("BuyShipUnlockedText", 3)));
   EXPECT_THAT(Game->Texts(), Not(Contains(core::Tr("BuyShipUnlockedText", 2))));
 
-  Tap("MoreInfoButtonAction#4");
+  Tap(driver::tiles::ScoutInfo);
   Tap("CardDiagonalLeft3Item");
   EXPECT_THAT(Game->Texts(), IsSupersetOf({"Diagonal Left 3", "2"}));
   EXPECT_EQ(Game->FindWidget("BuyButtonAction"), nullptr);

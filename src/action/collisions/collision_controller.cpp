@@ -86,7 +86,10 @@ void Kill(EnemiesCommonScript& enemy, bool chain, int comboMultiplier) {
 
 // What the ship's weapons do to an enemy, a mine or an enemy's shot.
 void Strike(const Collider& target, bool chain, int comboMultiplier) {
-  if (KindOf(target) == Kind::EnemyShot) return Owner<FoeProjectileCollider>(target).DestroyProjectile();
+  if (KindOf(target) == Kind::EnemyShot) {
+    Owner<FoeProjectileCollider>(target).DestroyProjectile();
+    return;
+  }
   auto& enemy = Owner<EnemiesCommonScript>(target);
   if (!Hub().PlayerController()->PlayerDead) Score(enemy, comboMultiplier);
   Kill(enemy, chain, comboMultiplier);
@@ -105,7 +108,11 @@ void ShipMeetsFoe(Collider& own, Collider& other, int comboMultiplier) {
   const bool safe = ship.ShieldEnabled || (mine ? enemy.EnemyDisabled : rams);
   if (!(safe ? Claim(other) : Claim(own, other))) return;
 
-  safe ? SoundFxManager::EnemyDestroyedWithDash() : Crash(ship);
+  if (safe) {
+    SoundFxManager::EnemyDestroyedWithDash();
+  } else {
+    Crash(ship);
+  }
   if (safe || mine) Score(enemy, comboMultiplier);
   Kill(enemy, false, comboMultiplier);
 }
@@ -179,15 +186,15 @@ void ShipMeetsStageTrigger(Collider& own, Collider& trigger) {
 void CollisionController::PlayerCollision(Collider& ship, Collider& other, int comboMultiplier) {
   switch (Owner<PlayerCollider>(ship).SpaceLeaping ? Kind::Other : KindOf(other)) {
     case Kind::Enemy:
-    case Kind::Mine: return ShipMeetsFoe(ship, other, comboMultiplier);
-    case Kind::EnemyShot: return ShipMeetsShot(ship, other);
+    case Kind::Mine: ShipMeetsFoe(ship, other, comboMultiplier); return;
+    case Kind::EnemyShot: ShipMeetsShot(ship, other); return;
     case Kind::Item:
       if (Claim(other)) Collect(Owner<ItemsCommonScript>(other), comboMultiplier);
       return;
     case Kind::Obstacle:
     case Kind::Boundary:
-    case Kind::DeathWall: return ShipMeetsSolid(ship, other);
-    case Kind::Other: return ShipMeetsStageTrigger(ship, other);
+    case Kind::DeathWall: ShipMeetsSolid(ship, other); return;
+    case Kind::Other: ShipMeetsStageTrigger(ship, other); return;
   }
 }
 

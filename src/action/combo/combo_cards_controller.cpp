@@ -52,7 +52,8 @@ void ComboCardsController::AddCard(CardScript& card) {
   if (!core::CurrentShip().ComboEnabled() || GetCardsCount() >= NumActiveSlots) {
     card.GhostGoToPrevPosition();
     HelpTextAnimation();
-    return SoundFxManager::ComboFull();
+    SoundFxManager::ComboFull();
+    return;
   }
   // As a full row does, the hint says why, since a tapped card has no ghost to fly back.
   if (ComboLineController->ComboCrash() || ComboLineController->EndStage()) {
@@ -60,7 +61,8 @@ void ComboCardsController::AddCard(CardScript& card) {
     ComboLineController->LastNode()->Appear();
     HelpTextAnimation(
         core::Tr(ComboLineController->ComboCrash() ? "ComboPathCrashedHelpText" : "ComboPathEndedHelpText"));
-    return SoundFxManager::ComboCrash();
+    SoundFxManager::ComboCrash();
+    return;
   }
 
   ComboLineController->DrawMovementPreview(*card.Card);

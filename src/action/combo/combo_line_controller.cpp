@@ -47,7 +47,8 @@ void ComboLineController::DrawMovementPreview(const core::CardTemplate& card) {
   if (card.IsSpecial()) {
     const auto moved = std::find_if(_nodes.rbegin(), _nodes.rend(), [](const auto& node) { return node->Moves; });
     const auto earlierHere = static_cast<int>(moved - _nodes.rbegin());
-    return AddNode(previous).ShowAction(card, earlierHere);
+    AddNode(previous).ShowAction(card, earlierHere);
+    return;
   }
 
   const Vec3 destination = previous + card.vector;

@@ -39,7 +39,10 @@ void PathNode::Appear() {
 
 void PathNode::ShowStop(bool blocked) {
   // Lifted towards the camera, so that the rock does not hide it.
-  if (blocked) return AddSign(NewMarker({0, 0.6f, -0.45f}), "icons/warning", 0.7f);
+  if (blocked) {
+    AddSign(NewMarker({0, 0.6f, -0.45f}), "icons/warning", 0.7f);
+    return;
+  }
   NewMarker({}).Add<Sprite>("path/node", Vec2(0.52f), White, Facing::Up).Order = MarkerOrder;
 }
 

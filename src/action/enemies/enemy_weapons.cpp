@@ -68,7 +68,10 @@ void EnemyTower::FixedUpdate() {
   const float distance = glm::distance(position, _ship->CurrentPlayerPosition());
   const bool locked = distance <= static_cast<float>(AimingRangeRadius) && _ship->IsTargetable();
   RangePlane->Alarmed = locked && WeaponsEnabled;
-  if (!locked) return CancelInvoke();
+  if (!locked) {
+    CancelInvoke();
+    return;
+  }
   ObjectToRotate->SetRotation(Euler(0, HeadingToShip(position), 0));
   if (!IsInvoking()) ScheduleShots();
 }

@@ -43,7 +43,10 @@ void GiveUpScript::Paint(Painter& painter, const Rect& box) {
 
 void GiveUpScript::GameOver(bool force) {
   if (CancelGiveUp && !force) return;
-  if (core::Scenes().CurrentGameMode() == core::GameMode::ArcadeMode) return EndRunAsLost();
+  if (core::Scenes().CurrentGameMode() == core::GameMode::ArcadeMode) {
+    EndRunAsLost();
+    return;
+  }
   core::Scenes().LoadGameOver();
 }
 

@@ -6,7 +6,10 @@
 namespace action {
 
 void GoalRowScript::UpdateGoalRow(const frontend::GoalStruct& goal) {
-  if (goal.accomplishedAndCommitted) return SetActive(false);
+  if (goal.accomplishedAndCommitted) {
+    SetActive(false);
+    return;
+  }
   if (goal.accomplished && !std::exchange(PreviouslyAccomplished, true)) Animate();
   GoalLabel->Value = goal.DescriptionConstructor();
   AmountLabel->Value = goal.accomplished ? "" : goal.GetStatusString();

@@ -59,15 +59,17 @@ void AddLessonPicture(GameObject& column, Lesson lesson) {
     case Lesson::Cards:
       for (const core::CardType type : {CardLeft1, CardUp3, CardDiagonalRight2, CardSimpleLaser}) ShowCard(strip, type);
       return;
-    case Lesson::Combo: return ShowCombo(strip);
+    case Lesson::Combo: ShowCombo(strip); return;
     case Lesson::Ramming:
       ShowIcon(strip, "ships/fighter").Rotation = 90;
       ShowArrow(strip);
-      return ShowVerdict(ShowIcon(strip, "goals/shipsSimpleStaticDestroyed"), "icons/check");
+      ShowVerdict(ShowIcon(strip, "goals/shipsSimpleStaticDestroyed"), "icons/check");
+      return;
     case Lesson::Mines:
       ShowVerdict(ShowIcon(strip, "ships/fighter"), "icons/cross");
       look::Showcase(strip, Item(170, 170), "enemy_mine", 0.55f).Spin = 40;
-      return ShowVerdict(ShowCard(strip, CardSimpleLaser), "icons/check");
+      ShowVerdict(ShowCard(strip, CardSimpleLaser), "icons/check");
+      return;
     case Lesson::Gates:
       ShowIcon(strip, "icons/reload");
       ShowArrow(strip);

@@ -90,7 +90,10 @@ void RunHud::UpdateArcade() {
   const std::int64_t score = Status().CurrentActionLoopGoldAmount() + Status().CurrentActionLoopXpAmount();
   ShowAmount(*ArcadeScoreText, score);
   for (int row = _currentEntry.value_or(static_cast<int>(Board().size()) - 1); row >= 0; --row) {
-    if (Board()[row].StatValue > score) return UpdateCurrentEntry(row);
+    if (Board()[row].StatValue > score) {
+      UpdateCurrentEntry(row);
+      return;
+    }
   }
 }
 

@@ -52,7 +52,7 @@ bool AnyNonDeletedForwardCardInContainer(const Widget& container) {
 
 }  // namespace
 
-CanvasCardsController& CardCanvas() { return *Ref(Hub().CanvasCardsController()); }
+CanvasCardsController& CardCanvas() { return *Hub().CanvasCardsController(); }
 
 bool CanvasCardsController::ShipIsBusy() {
   const PlayerController& ship = *Hub().PlayerController();
@@ -74,7 +74,11 @@ void CanvasCardsController::Start() {
 
   const frontend::Mission* mission = Hub().CurrentMission();
   const bool tutorial = mission && mission->MissionId == frontend::TutorialInfo::TutorialComboMissionId;
-  tutorial ? BuildDecksTutorial() : BuildDecks();
+  if (tutorial) {
+    BuildDecksTutorial();
+  } else {
+    BuildDecks();
+  }
   DisableMultiplierIndicator(true);
   core::Transitions().NewTransitionOut(Owned([this] { BeginRun(); }));
 }
@@ -189,7 +193,10 @@ void CanvasCardsController::EnableMultiplierIndicator(const std::string& text) {
 void CanvasCardsController::DisableMultiplierIndicator(bool force) {
   _multiplierIndicatorSequence.Kill();
   const auto hide = [this] { ComboMultiplier->SetActive(false); };
-  if (force) return hide();
+  if (force) {
+    hide();
+    return;
+  }
   _multiplierIndicatorSequence = Play(Sequence().Wait(Constants::MULTIPLIER_INDICATOR_DELAY).Call(hide).RealTime());
 }
 

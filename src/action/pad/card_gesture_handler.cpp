@@ -145,14 +145,17 @@ CardGestureHandler::Destination CardGestureHandler::DestinationOf(const GameObje
 void CardGestureHandler::FinishDrag(const GameObject* dropTarget) {
   CardCanvas().Hold->UpdateHoldResetButton();
   switch (DestinationOf(dropTarget)) {
-    case Destination::Combo: return MoveToCombo();
-    case Destination::Hold: return MoveCardToHold();
-    case Destination::Deck: return _cardScript->ReturnToOriginalDeck();
+    case Destination::Combo: MoveToCombo(); return;
+    case Destination::Hold: MoveCardToHold(); return;
+    case Destination::Deck: _cardScript->ReturnToOriginalDeck(); return;
   }
 }
 
 void CardGestureHandler::MoveToCombo() {
-  if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep1)) return _cardScript->GhostGoToPrevPosition();
+  if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep1)) {
+    _cardScript->GhostGoToPrevPosition();
+    return;
+  }
   if (DiscardTutorialIsAt(TutorialDiscardStep::TutStep2))
     TutorialDiscardScript::SetupStep(TutorialDiscardStep::Disabled);
   TutorialComboScript::Advance(TutorialComboTrigger::Card);

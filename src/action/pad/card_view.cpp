@@ -81,7 +81,11 @@ void CardView::Paint(Painter& painter, const Rect& box) {
   PaintStock(painter, Card->Disposable ? look::Gold : look::Paper);
   if (Card->Disposable) PaintFoil(painter);
   PaintPicture(painter);
-  Card->IsSpecial() ? PaintTexts(painter) : PaintDistance(painter);
+  if (Card->IsSpecial()) {
+    PaintTexts(painter);
+  } else {
+    PaintDistance(painter);
+  }
   if (Card->Disposable) PaintFoilSweep(painter);
 }
 
@@ -96,7 +100,10 @@ void CardView::PaintPicture(Painter& painter) const {
   const Rect picture = Rect::Around(center, Vec2(PictureSize));
   const Painter::Scope scope(painter);
   painter.Transform(Affine::About(center, Vec2(shrink), Card->IsSpecial() ? 0 : Heading(Card->vector)));
-  if (Card->IsSpecial()) return painter.DrawPicture("cards/" + Card->CardName(), picture);
+  if (Card->IsSpecial()) {
+    painter.DrawPicture("cards/" + Card->CardName(), picture);
+    return;
+  }
   painter.DrawPicture("icons/arrow", picture.Inset(3));
 }
 

@@ -40,7 +40,10 @@ Tween GhostCardScript::FlyToCard(float seconds) {
 }
 
 void GhostCardScript::Update() {
-  if (!CardScript) return Destroy(*this);
+  if (!CardScript) {
+    Destroy(*this);
+    return;
+  }
   const float seconds = Time::Delta(Clock::Real);
   if (seconds <= 0) return;
   const float glide = 1 - std::exp(-GlideRate * seconds);

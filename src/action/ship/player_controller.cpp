@@ -69,7 +69,11 @@ void PlayerController::PerformCardsActions(const Combo& cards) {
     });
     const core::CardTemplate& card = *view->Card;
     target += card.vector;
-    card.IsSpecial() ? AppendSpecial(sequence, card) : AppendMove(sequence, card, target);
+    if (card.IsSpecial()) {
+      AppendSpecial(sequence, card);
+    } else {
+      AppendMove(sequence, card, target);
+    }
   }
   playerSequence = Play(sequence.Call([this] { FinishCombo(); }).OnKill([this] { ContinueQueue(); }));
 }
@@ -100,7 +104,10 @@ void PlayerController::FinishCombo() {
 
 void PlayerController::CheckIfPlayerReachedEndOfStage() {
   StageController& stage = *Hub().StageController();
-  if (stage.EndOfStageChunkZ() <= CurrentPlayerPosition().z) return stage.PlayerReachedStageEnd();
+  if (stage.EndOfStageChunkZ() <= CurrentPlayerPosition().z) {
+    stage.PlayerReachedStageEnd();
+    return;
+  }
   Hub().CanvasCardsController()->CheckShowOutOfCards();
 }
 

@@ -114,7 +114,13 @@ void PlayerController::PlayerDamageReceived() {
   pad.EnableCinematicMode(false);
 
   Play(BlinkOut(Constants::DEAD_ON_OFF_INTERVAL, Constants::DEAD_OFF_INTERVAL, Constants::DEAD_ON_INTERVAL,
-                [this](bool shown) { shown ? ShowPlayer() : HidePlayer(false); })
+                [this](bool shown) {
+                  if (shown) {
+                    ShowPlayer();
+                  } else {
+                    HidePlayer(false);
+                  }
+                })
            .Call([this] {
              GameClock().ResumeTime();
              GameClock().StartBulletTimeWithDuration(Constants::PLAYER_DESTROYED_TIME);

@@ -24,36 +24,41 @@ void PlaySpecialCard(PlayerController& ship, core::CardType card, int value) {
   WeaponController& weapons = *ship.Object().Get<WeaponController>();
   const auto amount = static_cast<float>(value);
   switch (core::RegularTwin(card)) {
-    case CardSimpleLaser: return weapons.ShootSingleLaser(amount);
-    case CardDoubleLaser: return weapons.ShootGatling(C::PLAYER_DOUBLE_LASER_NUMBER_SHOTS, amount, DoubleLaserPrefab);
-    case CardGatlingGun: return weapons.ShootGatling(value, C::PLAYER_GATLING_RANGE, GatlingPrefab);
-    case CardPulseLaser: return weapons.ShootPulse(amount);
+    case CardSimpleLaser: weapons.ShootSingleLaser(amount); return;
+    case CardDoubleLaser: weapons.ShootGatling(C::PLAYER_DOUBLE_LASER_NUMBER_SHOTS, amount, DoubleLaserPrefab); return;
+    case CardGatlingGun: weapons.ShootGatling(value, C::PLAYER_GATLING_RANGE, GatlingPrefab); return;
+    case CardPulseLaser: weapons.ShootPulse(amount); return;
     case CardShotgunSmall:
-      return weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_SMALL, C::PLAYER_SHOTGUN_ANGLE_SMALL);
+      weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_SMALL, C::PLAYER_SHOTGUN_ANGLE_SMALL);
+      return;
     case CardShotgunMedium:
-      return weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_MEDIUM, C::PLAYER_SHOTGUN_ANGLE_MEDIUM);
-    case CardAreaBombSmall: return weapons.ShootAreaBomb(amount, AreaBombProjectilePrefab, AreaBombBlastPrefab);
-    case CardAreaBombMedium: return weapons.ShootAreaBomb(amount, AreaBomb6ProjectilePrefab, AreaBomb6BlastPrefab);
+      weapons.ShootShotgun(amount, C::PLAYER_SHOTGUN_SPEED_MEDIUM, C::PLAYER_SHOTGUN_ANGLE_MEDIUM);
+      return;
+    case CardAreaBombSmall: weapons.ShootAreaBomb(amount, AreaBombProjectilePrefab, AreaBombBlastPrefab); return;
+    case CardAreaBombMedium: weapons.ShootAreaBomb(amount, AreaBomb6ProjectilePrefab, AreaBomb6BlastPrefab); return;
     case CardElectromagneticPulseSmall:
-      return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_SMALL);
+      weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_SMALL);
+      return;
     case CardElectromagneticPulseMedium:
-      return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_MEDIUM);
+      weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_MEDIUM);
+      return;
     case CardElectromagneticPulseBig:
-      return weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_BIG);
-    case CardElectrolisisPulse: return weapons.ShootElectrolisisPulse(amount);
-    case CardGuidedMissile: return weapons.ShootGuidedMissile(amount);
-    case CardGrenadeSmall: return weapons.ShootGrenade(SmallThrow, amount);
-    case CardGrenadeMedium: return weapons.ShootGrenade(MediumThrow, amount);
-    case CardAsteroidCrusher: return weapons.ShootAsteroidCrusher(amount);
-    case CardAsteroidMiner: return weapons.ShootAsteroidMiner(amount);
-    case CardChainEffectBomb: return weapons.ShootChainEffectBombProjectile(amount);
-    case CardGoldMagnetSmall: return ship.GoldMagnet(value, C::PLAYER_GOLD_MAGNET_DURATION_SMALL);
-    case CardGoldMagnetMedium: return ship.GoldMagnet(value, C::PLAYER_GOLD_MAGNET_DURATION_MEDIUM);
+      weapons.ShootElectromagneticPulse(amount, C::PLAYER_ELECTROMAGNETIC_PULSE_SECONDS_BIG);
+      return;
+    case CardElectrolisisPulse: weapons.ShootElectrolisisPulse(amount); return;
+    case CardGuidedMissile: weapons.ShootGuidedMissile(amount); return;
+    case CardGrenadeSmall: weapons.ShootGrenade(SmallThrow, amount); return;
+    case CardGrenadeMedium: weapons.ShootGrenade(MediumThrow, amount); return;
+    case CardAsteroidCrusher: weapons.ShootAsteroidCrusher(amount); return;
+    case CardAsteroidMiner: weapons.ShootAsteroidMiner(amount); return;
+    case CardChainEffectBomb: weapons.ShootChainEffectBombProjectile(amount); return;
+    case CardGoldMagnetSmall: ship.GoldMagnet(value, C::PLAYER_GOLD_MAGNET_DURATION_SMALL); return;
+    case CardGoldMagnetMedium: ship.GoldMagnet(value, C::PLAYER_GOLD_MAGNET_DURATION_MEDIUM); return;
     case CardShieldSmall:
     case CardShieldMedium:
-    case CardShieldBig: return ship.ShieldSeconds(amount);
-    case CardGoldMultiplier: return ship.EnableSpecialGoldMultiplier(value, C::PLAYER_GOLD_MULTIPLIER_DURATION);
-    case CardKamikaze: return ship.Kamikaze(value);
+    case CardShieldBig: ship.ShieldSeconds(amount); return;
+    case CardGoldMultiplier: ship.EnableSpecialGoldMultiplier(value, C::PLAYER_GOLD_MULTIPLIER_DURATION); return;
+    case CardKamikaze: ship.Kamikaze(value); return;
     default: return;
   }
 }

@@ -68,7 +68,10 @@ void BuildChunk(GameObject& object, const ChunkRecord& chunk) {
   for (const MarkerRecord& marker : chunk.Markers) {
     Loaders.at(marker.Kind)(object.AddChild("", Vec3(marker.X, 0, marker.Z)), marker);
   }
-  if (chunk.IsStageEnd) return AddStageEnd(object);
+  if (chunk.IsStageEnd) {
+    AddStageEnd(object);
+    return;
+  }
   AddLaneGrid(object, chunk.LengthZ);
   AddSideBoundaries(object, static_cast<float>(chunk.LengthZ));
 }

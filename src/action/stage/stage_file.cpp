@@ -232,10 +232,22 @@ class StageParser {
 
   void Parse(const Line& line) {
     const std::string& command = line.Words[0];
-    if (command == "chunk") return AddChunk(line);
-    if (command == "gate") return Append({"gate", 1, false, {{MarkerKind::DeckReload}, {MarkerKind::SpawnPoint}}});
-    if (command == "sky") return SetSky(line);
-    if (command == "flagship") return ShowFlagship();
+    if (command == "chunk") {
+      AddChunk(line);
+      return;
+    }
+    if (command == "gate") {
+      Append({"gate", 1, false, {{MarkerKind::DeckReload}, {MarkerKind::SpawnPoint}}});
+      return;
+    }
+    if (command == "sky") {
+      SetSky(line);
+      return;
+    }
+    if (command == "flagship") {
+      ShowFlagship();
+      return;
+    }
     if (command != "tutorial") line.Fail(fmt::format("unknown command '{}'", command));
     _stage.Tutorial = Lookup(line, Tutorials, line.Argument(), "tutorial");
   }

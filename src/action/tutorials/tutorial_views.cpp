@@ -134,18 +134,21 @@ void AddInfoTutorial(Scene& scene, const char* titleKey, Lesson picture, std::in
 void AddTutorial(Scene& scene, StageTutorial tutorial, CanvasCardsController& canvas) {
   switch (tutorial) {
     case StageTutorial::None: return;
-    case StageTutorial::Combo: return AddComboTutorial(scene, canvas);
-    case StageTutorial::CardInfo: return AddCardInfoTutorial(scene, canvas);
-    case StageTutorial::Hold: return AddHoldTutorial(scene, canvas);
+    case StageTutorial::Combo: AddComboTutorial(scene, canvas); return;
+    case StageTutorial::CardInfo: AddCardInfoTutorial(scene, canvas); return;
+    case StageTutorial::Hold: AddHoldTutorial(scene, canvas); return;
     case StageTutorial::Reminder:
-      return AddInfoTutorial<TutorialReminderComboScript>(scene, "ReminderComboTutorialTitle", Lesson::Combo,
-                                                          {"ReminderComboTutorialDesc1", "ReminderComboTutorialDesc2"});
+      AddInfoTutorial<TutorialReminderComboScript>(scene, "ReminderComboTutorialTitle", Lesson::Combo,
+                                                   {"ReminderComboTutorialDesc1", "ReminderComboTutorialDesc2"});
+      return;
     case StageTutorial::Mines:
-      return AddInfoTutorial<CanvasTutorialMinesScript>(scene, "CanvasTutorialMinesTitle", Lesson::Mines,
-                                                        {"CanvasTutorialMinesDesc"});
+      AddInfoTutorial<CanvasTutorialMinesScript>(scene, "CanvasTutorialMinesTitle", Lesson::Mines,
+                                                 {"CanvasTutorialMinesDesc"});
+      return;
     case StageTutorial::HoldReset:
-      return AddInfoTutorial<CanvasTutorialResetScript>(scene, "CanvasTutorialResetTitle", Lesson::HoldReset,
-                                                        {"CanvasTutorialResetDesc"});
+      AddInfoTutorial<CanvasTutorialResetScript>(scene, "CanvasTutorialResetTitle", Lesson::HoldReset,
+                                                 {"CanvasTutorialResetDesc"});
+      return;
   }
 }
 

@@ -25,10 +25,14 @@ void HomingMissile::Start() {
 
 void HomingMissile::UpdateRigidBody() {
   Object().Get<RigidBody>()->Velocity = Object().Rotation() * Forward * MissileSpeed;
-  if (GivesUp()) return CancelInvoke();
+  if (GivesUp()) {
+    CancelInvoke();
+    return;
+  }
   if (MissileLife <= std::nearbyint(Time::Now() - startTime)) {
     CancelInvoke();
-    return Object().Get<ProjectileScript>()->CreateEndOfLife();
+    Object().Get<ProjectileScript>()->CreateEndOfLife();
+    return;
   }
   if (!target) {
     target = FindTarget();

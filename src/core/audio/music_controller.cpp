@@ -22,7 +22,13 @@ void MusicController::PlayMusic(int index) {
 
 void MusicController::PauseMusic(bool pause) {
   for (auto* source : {AudioSource.Get(), engine::Find<engine::AudioSource>("sound-BackgroundShipSound")}) {
-    if (source) pause ? source->Pause() : source->Resume();
+    if (source) {
+      if (pause) {
+        source->Pause();
+      } else {
+        source->Resume();
+      }
+    }
   }
 }
 

@@ -93,8 +93,10 @@ bool CardsController::BuyCard(const CardTemplate& card, ShipModel& ship) {
 
 void CardsController::OpenStoreForGold() {
   // The panel of a daily deal offers its merge over the store, which cannot open a second time.
-  if (Scenes().IsLoaded(Overlay::Store))
-    return Utils::ShowAlert(Tr("GoldText"), Tr("ModalAlertNotEnoughGoldText"), Tr("AcceptButton"));
+  if (Scenes().IsLoaded(Overlay::Store)) {
+    Utils::ShowAlert(Tr("GoldText"), Tr("ModalAlertNotEnoughGoldText"), Tr("AcceptButton"));
+    return;
+  }
   Scenes().LoadStore([](economy::StoreScript& store) { store.ShowYouNeedMoreGold(); });
 }
 

@@ -50,7 +50,7 @@ void TimeController::ResumeTime() {
 
 void TimeController::StartBulletTimeWithDuration(float duration) {
   if (_forcedStop || !CurrentShip().HasBulletTime) return;
-  if (auto* stage = Hub().StageController(); stage && stage->playerReachedStageEnd) return;
+  if (auto stage = Hub().StageController(); stage && stage->playerReachedStageEnd) return;
   SetBulletTime(true, duration);
   _bulletTimeStopWatch.Restart();
 }
@@ -65,7 +65,7 @@ void TimeController::SetBulletTime(bool enabled, float duration) {
   SetSpeed(enabled);
   _bulletTimeEnabled = enabled;
   _bulletTimeDuration = duration;
-  const auto* pad = Hub().CanvasCardsController();
+  const auto pad = Hub().CanvasCardsController();
   if (!pad) return;
   engine::Image& frame = *pad->FrameGradient;
   const engine::Color tint =

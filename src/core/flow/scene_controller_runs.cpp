@@ -71,10 +71,12 @@ void SceneController::LoadCurrentMission() {
 
   // Each of these screens sets its flag and comes back here.
   if (!progress.GetCardsInfo1Done && mission.MissionId == TutorialInfo::TutorialGetCards1MissionId) {
-    return LoadTutShipNewDiagonals();
+    LoadTutShipNewDiagonals();
+    return;
   }
   if (!progress.GetCardsInfo2Done && mission.MissionId == TutorialInfo::TutorialGetCards2MissionId) {
-    return LoadTutShipNew3cards();
+    LoadTutShipNew3cards();
+    return;
   }
 
   AnalyticsController::StartMission(mission.MissionId);
@@ -123,47 +125,69 @@ void SceneController::LoadArcadeLevel(std::string_view sceneName) {
 
 void SceneController::EndActionLoop(bool gameOver) {
   switch (_currentGameMode) {
-    case GameMode::StoryMode: return EndStoryRun(gameOver);
-    case GameMode::InstantAction: return gameOver ? LoadHome() : LoadInstantActionEnd();
-    case GameMode::ArcadeMode: return LoadArcadeEnd();
+    case GameMode::StoryMode: EndStoryRun(gameOver); return;
+    case GameMode::InstantAction:
+      if (gameOver) {
+        LoadHome();
+      } else {
+        LoadInstantActionEnd();
+      }
+      return;
+    case GameMode::ArcadeMode: LoadArcadeEnd(); return;
     case GameMode::None: return;
   }
 }
 
 void SceneController::EndStoryRun(bool gameOver) {
-  if (gameOver) return LoadMissionSelection(Hub().CurrentMission()->MissionId);
+  if (gameOver) {
+    LoadMissionSelection(Hub().CurrentMission()->MissionId);
+    return;
+  }
   PassMilestone(Record().TutorialComboDone, TutorialInfo::TutorialComboMissionId);
   LoadMissionEnd();
 }
 
 void SceneController::Continue() {
   ContinueStruct& due = CurrentContinueStruct;
-  if (std::exchange(due.ShowTutShipIncomplete, false)) return LoadTutShipIncomplete();
-  if (!due.RaisedLevels.empty()) return LoadRaisedLevel();
-  if (due.SuppliesRecovered > 0) return LoadSuppliesRecovered();
+  if (std::exchange(due.ShowTutShipIncomplete, false)) {
+    LoadTutShipIncomplete();
+    return;
+  }
+  if (!due.RaisedLevels.empty()) {
+    LoadRaisedLevel();
+    return;
+  }
+  if (due.SuppliesRecovered > 0) {
+    LoadSuppliesRecovered();
+    return;
+  }
 
   switch (_currentGameMode) {
-    case GameMode::StoryMode: return ContinueStory();
-    case GameMode::InstantAction: return LoadHome();
-    case GameMode::ArcadeMode: return LoadArcadeBegin();
+    case GameMode::StoryMode: ContinueStory(); return;
+    case GameMode::InstantAction: LoadHome(); return;
+    case GameMode::ArcadeMode: LoadArcadeBegin(); return;
     case GameMode::None: return;
   }
 }
 
 void SceneController::ContinueStory() {
   if (CurrentContinueStruct.ChapterFinished) {
-    return LoadChapterCompleted(
+    LoadChapterCompleted(
         [ship = CurrentContinueStruct.NewShipType](frontend::ChapterCompletedScript& screen) { screen.Setup(ship); });
+    return;
   }
-  if (Record().AvoidMissionSelectDone) return LoadMissionSelection(Hub().CurrentMission()->MissionId);
+  if (Record().AvoidMissionSelectDone) {
+    LoadMissionSelection(Hub().CurrentMission()->MissionId);
+    return;
+  }
   LoadMissionBegin(Story().GetCurrentChapterChallengeEdition().GetCurrentMission(false));
 }
 
 void SceneController::Restart() {
   switch (_currentGameMode) {
-    case GameMode::StoryMode: return LoadCurrentMissionBegin();
-    case GameMode::InstantAction: return LoadHome();
-    case GameMode::ArcadeMode: return LoadArcadeBegin();
+    case GameMode::StoryMode: LoadCurrentMissionBegin(); return;
+    case GameMode::InstantAction: LoadHome(); return;
+    case GameMode::ArcadeMode: LoadArcadeBegin(); return;
     case GameMode::None: return;
   }
 }

@@ -66,9 +66,15 @@ void Utils::TutorialObjectFade(engine::Widget* object, float duration, float del
 
 void Utils::LoadImage(const std::string& loadedURL, engine::Image& image) {
   platform::Web().Send(image, {.Url = loadedURL}, [&image](const platform::WebResponse& response) {
-    if (!response.Ok()) return engine::Log("{}", response.Error);
+    if (!response.Ok()) {
+      engine::Log("{}", response.Error);
+      return;
+    }
     const engine::Picture picture = engine::Picture::Decode(response.Body);
-    if (!picture) return engine::Log("the download is not a picture");
+    if (!picture) {
+      engine::Log("the download is not a picture");
+      return;
+    }
     image.Source = picture;
   });
 }

@@ -28,7 +28,10 @@ engine::Routine ProbeHapticsAfterTheFirstFrame() {
 }  // namespace
 
 void GameManager::Awake() {
-  if (Instance) return engine::Destroy(Object());
+  if (Instance) {
+    engine::Destroy(Object());
+    return;
+  }
   Instance = this;
   Object().KeepAcrossScenes();
   LoadSaveGame();
@@ -45,7 +48,10 @@ void GameManager::OnDestroy() {
 
 void GameManager::LoadSaveGame() {
   SaveController->Init([this](bool success, std::shared_ptr<Progress> progress) {
-    if (success) return PlayerStatus->LoadPersistedProgress(std::move(progress));
+    if (success) {
+      PlayerStatus->LoadPersistedProgress(std::move(progress));
+      return;
+    }
     // A local load always succeeds.
     SaveController->SetCurrentSaveType(SaveType::Local);
     LoadSaveGame();
@@ -62,19 +68,19 @@ void GameManager::Reset(std::function<void()> done) {
   });
 }
 
-action::PlayerController* GameManager::PlayerController() const {
+engine::Ref<action::PlayerController> GameManager::PlayerController() const {
   return engine::FindWithTag<action::PlayerController>(Constants::TAG_PLAYER_CONTAINER);
 }
 
-action::WeaponController* GameManager::WeaponController() const {
+engine::Ref<action::WeaponController> GameManager::WeaponController() const {
   return engine::FindWithTag<action::WeaponController>(Constants::TAG_PLAYER_CONTAINER);
 }
 
-action::StageController* GameManager::StageController() const {
+engine::Ref<action::StageController> GameManager::StageController() const {
   return engine::FindWithTag<action::StageController>(Constants::TAG_STAGE_CONTAINER);
 }
 
-action::CanvasCardsController* GameManager::CanvasCardsController() const {
+engine::Ref<action::CanvasCardsController> GameManager::CanvasCardsController() const {
   return engine::FindWithTag<action::CanvasCardsController>(Constants::TAG_CANVAS_CARDS);
 }
 
@@ -85,7 +91,13 @@ frontend::Mission* GameManager::CurrentMission() const {
 
 bool GameManager::IsRunOnScreen() const { return engine::FindWithTag(Constants::TAG_CANVAS_CARDS) != nullptr; }
 
-void GameManager::OnApplicationPause(bool paused) { paused ? ExitApplication() : EnterApplication(); }
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    ExitApplication();
+  } else {
+    EnterApplication();
+  }
+}
 
 void GameManager::ExitApplication() {
   _dateTimePauseStart = engine::Time::UtcNow();
@@ -101,13 +113,17 @@ void GameManager::EnterApplication() {
   EnergyController->RecalculateEnergyAllShips();
   if (!_dateTimePauseStart) return;
   if (!PlayerStatus->currentProgress() || SaveController->CurrentSaveType() == SaveType::Local) {
-    return GoHomeAfterLongPause();
+    GoHomeAfterLongPause();
+    return;
   }
 
   // The player may have gone on playing on another device.
   SaveController->LoadCloud([this](bool success, const std::shared_ptr<Progress>& cloud) {
     const Progress* loaded = PlayerStatus->currentProgress();
-    if (!success || !cloud || !loaded || cloud->LastUpdatedOn <= loaded->LastUpdatedOn) return GoHomeAfterLongPause();
+    if (!success || !cloud || !loaded || cloud->LastUpdatedOn <= loaded->LastUpdatedOn) {
+      GoHomeAfterLongPause();
+      return;
+    }
     engine::Log("[Save] cloud save is newer, reloading...");
     Reset([this] { LoadSaveGame(); });
   });

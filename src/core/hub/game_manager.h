@@ -75,11 +75,12 @@ class GameManager : public engine::Component {
   // Goes back to the intro and forgets the loaded record and the chosen mission; then calls `done`.
   void Reset(std::function<void()> done = {});
 
-  // Searched by tag on every call. Null outside a mission; do not keep the answer beyond the frame.
-  action::PlayerController* PlayerController() const;
-  action::WeaponController* WeaponController() const;
-  action::StageController* StageController() const;
-  action::CanvasCardsController* CanvasCardsController() const;
+  // Searched by tag on every call. Null outside a mission, where using one is logged as a bug instead of crashing; do
+  // not keep the answer beyond the frame.
+  engine::Ref<action::PlayerController> PlayerController() const;
+  engine::Ref<action::WeaponController> WeaponController() const;
+  engine::Ref<action::StageController> StageController() const;
+  engine::Ref<action::CanvasCardsController> CanvasCardsController() const;
 
   // The story mission being briefed, flown or settled; null when none is chosen.
   frontend::Mission* CurrentMission() const;

@@ -13,6 +13,17 @@
 
 namespace core {
 
+// Quests of assets/ModelData/Challenges.json that the game looks for by id, all of the kind that finishing a chapter of
+// the story completes. The chapters behind the player are the number done from the first to the last, the prologue's
+// included.
+inline constexpr int PrologueQuestId = 5211;
+inline constexpr int Chapter1QuestId = 5200;
+inline constexpr int Chapter2QuestId = 5201;
+inline constexpr int Chapter3QuestId = 5202;
+inline constexpr int Chapter4QuestId = 5203;
+inline constexpr int FirstChapterQuestId = 5200;
+inline constexpr int LastChapterQuestId = 5298;
+
 // One definition of assets/ModelData/Challenges.json.
 struct ChallengeModel {
   int ChallengeId = 0;

@@ -76,13 +76,17 @@ void Challenge::CalculateCompletion() {
   Completion.reset();
   Status.clear();
   const int target = Model.ChallengeExtraInt;
-  if (TargetOf(ChallengeEnum) == Target::Count) return ShowCount(*this, Count, target);
+  if (TargetOf(ChallengeEnum) == Target::Count) {
+    ShowCount(*this, Count, target);
+    return;
+  }
 
   if (TargetOf(ChallengeEnum) == Target::Chapter) {
     const frontend::Chapter* chapter = Story().GetChapter(target);
     if (!chapter) return;
-    return ShowShare(*this, ChallengeEnum == FinishChapter ? chapter->GetChapterFinishedProgress()
-                                                           : chapter->GetChapterCompletedProgress());
+    ShowShare(*this, ChallengeEnum == FinishChapter ? chapter->GetChapterFinishedProgress()
+                                                    : chapter->GetChapterCompletedProgress());
+    return;
   }
 
   const std::shared_ptr<ShipModel> ship = Record().GetShip(ShipType{target});

@@ -51,7 +51,8 @@ void PlayerStatus::LoadPersistedProgress(std::shared_ptr<Progress> progress) {
   engine::Log("[Save]starting LoadPersistedProgress");
   if (!progress) {
     engine::Log("[Save]progress == null, loading defaults");
-    return LoadDefaults();
+    LoadDefaults();
+    return;
   }
   MigrationController::PerformMigration(*progress);
   progress->AppleIdentityToken.clear();
@@ -104,7 +105,7 @@ void PlayerStatus::ResetCurrentActionLoopStatus() {
 }
 
 int64_t PlayerStatus::AddCurrentActionLoopGoldAmount(int64_t amount, int comboMultiplier) {
-  if (const auto* ship = Hub().PlayerController()) amount *= std::max<int64_t>(ship->SpecialGoldMultiplier(), 1);
+  if (const auto ship = Hub().PlayerController()) amount *= std::max<int64_t>(ship->SpecialGoldMultiplier(), 1);
   return AddWithBonus(_run.Gold, amount * comboMultiplier);
 }
 
@@ -115,7 +116,7 @@ int64_t PlayerStatus::AddCurrentActionLoopPointsAmount(int64_t amount, int combo
 int64_t PlayerStatus::AddWithBonus(int64_t& total, int64_t amount) {
   amount *= std::max(_run.BonusShipMultiplier, 1);
   AddAboveZero(total, amount);
-  if (auto* pad = Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
+  if (auto pad = Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
   return amount;
 }
 
@@ -124,7 +125,7 @@ void PlayerStatus::AddCurrentActionLoopDiamondAmount(int64_t amount) { AddAboveZ
 void PlayerStatus::AddCurrentActionLoopLootBoxAmount(int64_t amount) { AddAboveZero(_run.LootBoxes, amount); }
 
 void PlayerStatus::ResetComboMultiplier() {
-  if (auto* ship = Hub().PlayerController()) ship->SetComboMultiplier(1);
+  if (auto ship = Hub().PlayerController()) ship->SetComboMultiplier(1);
 }
 
 std::optional<int> PlayerStatus::GetBonusShipIndex(const frontend::Mission& mission) {

@@ -121,11 +121,11 @@ class Progress {
   const std::string& PlayFabId();
   void ResetPlayFabId();
 
-  bool Chapter0Completed() const { return IsQuestDone(5211); }
-  bool Chapter1Completed() const { return IsQuestDone(5200); }
-  bool Chapter2Completed() const { return IsQuestDone(5201); }
-  bool Chapter3Completed() const { return IsQuestDone(5202); }
-  bool Chapter4Completed() const { return IsQuestDone(5203); }
+  bool Chapter0Completed() const { return IsQuestDone(PrologueQuestId); }
+  bool Chapter1Completed() const { return IsQuestDone(Chapter1QuestId); }
+  bool Chapter2Completed() const { return IsQuestDone(Chapter2QuestId); }
+  bool Chapter3Completed() const { return IsQuestDone(Chapter3QuestId); }
+  bool Chapter4Completed() const { return IsQuestDone(Chapter4QuestId); }
   bool ArcadeUnlocked() const { return Chapter1Completed(); }
   bool InstantActionUnlocked() const { return Chapter0Completed(); }
   bool QuestTutorialUnlocked() const { return Chapter0Completed(); }

@@ -60,7 +60,10 @@ void ShipEnergyModel::TimerCallBack() {
 }
 
 void ShipEnergyModel::ContinueFrom(double secondsDone) {
-  if (_currentEnergy < _maxEnergy) return StartCountdown(secondsDone);
+  if (_currentEnergy < _maxEnergy) {
+    StartCountdown(secondsDone);
+    return;
+  }
   _lastTimeRestored = engine::Time::UtcNow();
 }
 

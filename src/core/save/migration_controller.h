@@ -13,7 +13,8 @@ struct MigrationController {
 
   static void PerformMigration(Progress& progress);
 
-  // Runs the step that leads to `version`. True when there is no such step, and so nothing left to do.
+  // Brings the record up to `version`, through its step when it has one (most versions have none). True, and nothing
+  // done, when `version` lies past LastVersion or below 0: the migration is over.
   static bool Migrate(int version, Progress& progress);
 };
 

@@ -61,7 +61,11 @@ class Reader {
   void ReadMember(const NrbfObject& object, std::string_view name, auto&& target) {
     const NrbfValue value = Member(object, name);
     // An absent member stays at zero, which not every enumeration has a name for.
-    value.IsNull() ? CheckNamed(target) : Read(value, target);
+    if (value.IsNull()) {
+      CheckNamed(target);
+    } else {
+      Read(value, target);
+    }
   }
 
   template <class T>

@@ -147,7 +147,10 @@ class Writer {
   }
 
   void PutTypeDetails(const DeclaredType& type) {
-    if (type.Primitive != NrbfPrimitive::None) return Put(type.Primitive);
+    if (type.Primitive != NrbfPrimitive::None) {
+      Put(type.Primitive);
+      return;
+    }
     if (type.Type == NrbfType::String) return;
     PutString(type.Name);
     if (type.Type == NrbfType::Class) Put(LibraryId);
@@ -241,7 +244,10 @@ class Writer {
 
   template <class T>
   void Write(const LocalDate<T>& date) {
-    if (!date.Value) return Put(NrbfRecord::Null);
+    if (!date.Value) {
+      Put(NrbfRecord::Null);
+      return;
+    }
     Put(NrbfRecord::Primitive, NrbfPrimitive::DateTime);
     PutDate(*date.Value, NrbfDateKind::Local);
   }
@@ -268,24 +274,39 @@ class Writer {
 
   template <class T>
   void Write(const std::optional<T>& value) {
-    if (!value) return Put(NrbfRecord::Null);
+    if (!value) {
+      Put(NrbfRecord::Null);
+      return;
+    }
     if constexpr (!SavedEnum<T>) Put(NrbfRecord::Primitive, Types::Of<T>().Primitive);
     Write(*value);
   }
 
   template <class T>
   void Write(const std::shared_ptr<T>& record) {
-    record ? Write(*record) : Put(NrbfRecord::Null);
+    if (record) {
+      Write(*record);
+    } else {
+      Put(NrbfRecord::Null);
+    }
   }
 
   template <class T>
   void Write(const NullWhenEmpty<T>& field) {
-    field.Value.empty() ? Put(NrbfRecord::Null) : Write(field.Value);
+    if (field.Value.empty()) {
+      Put(NrbfRecord::Null);
+    } else {
+      Write(field.Value);
+    }
   }
 
   template <class T>
   void Write(const StoredAsArray<T>& array) {
-    array.Value.empty() ? Put(NrbfRecord::Null) : Write(ArrayView<T>{array.Value});
+    if (array.Value.empty()) {
+      Put(NrbfRecord::Null);
+    } else {
+      Write(ArrayView<T>{array.Value});
+    }
   }
 
   template <class T, size_t N>

@@ -66,7 +66,11 @@ void SaveController::SetCurrentSaveType(SaveType type) {
 void SaveController::Init(LoadCallback callback) {
   BeginLoad(std::move(callback));
   _deleted = false;
-  CurrentSaveType() == SaveType::PlayGames ? FindCloudCopy(true) : LocalInit();
+  if (CurrentSaveType() == SaveType::PlayGames) {
+    FindCloudCopy(true);
+  } else {
+    LocalInit();
+  }
 }
 
 void SaveController::LocalInit() { Answer(true, LoadLocal()); }
@@ -90,12 +94,20 @@ void SaveController::FindCloudCopy(bool atLaunch) {
   CloudSaves::List(*_load, Owned([=, this](CloudStatus status, const std::vector<std::string>& names) {
     if (status != CloudStatus::Success) {
       engine::Log("[Save] GPGS not available");
-      return FailCloudLoad();
+      FailCloudLoad();
+      return;
     }
     engine::Log("[Save] GPGS logged, fetching all saved games");
-    if (std::ranges::count(names, FileName) > 0) return ReadCloudCopy(atLaunch);
+    if (std::ranges::count(names, FileName) > 0) {
+      ReadCloudCopy(atLaunch);
+      return;
+    }
     engine::Log("[Save] GPGS saved game not found, search for local");
-    atLaunch ? LocalInit() : Answer(true, nullptr);
+    if (atLaunch) {
+      LocalInit();
+    } else {
+      Answer(true, nullptr);
+    }
   }));
 }
 
@@ -104,7 +116,8 @@ void SaveController::ReadCloudCopy(bool atLaunch) {
   CloudSaves::Read(*_load, FileName, Owned([=, this](CloudStatus status, const std::string& bytes) {
     if (status != CloudStatus::Success) {
       engine::Log("[Save] GPGS saved game open error: {}", NameOf(status));
-      return FailCloudLoad();
+      FailCloudLoad();
+      return;
     }
     engine::Log("[Save] GPGS saved game opened");
     engine::Log("[Save] GPGS saved game readed");
@@ -116,7 +129,12 @@ void SaveController::AnswerWithCloudCopy(const std::string& bytes, bool atLaunch
   if (bytes.empty()) {
     // At launch that would be a new player, whose first save would replace the progress in the file.
     engine::Log("[Save] File empty");
-    return atLaunch ? LocalInit() : Answer(true, nullptr);
+    if (atLaunch) {
+      LocalInit();
+    } else {
+      Answer(true, nullptr);
+    }
+    return;
   }
   engine::Log("[Save] File Length: {}", bytes.size());
   std::shared_ptr<Progress> progress;
@@ -125,7 +143,8 @@ void SaveController::AnswerWithCloudCopy(const std::string& bytes, bool atLaunch
   } catch (const DamagedSave& damage) {
     engine::LogError("[Save] cloud savegame is damaged ({})", damage.what());
     SetCurrentSaveType(SaveType::Local);  // or the next save would overwrite it
-    return FailCloudLoad();
+    FailCloudLoad();
+    return;
   }
   Answer(true, std::move(progress));
 }
@@ -151,7 +170,10 @@ void SaveController::SaveToCloud(const std::string& bytes) {
   CloudSaves::Commit(*this, FileName, bytes, [this](CloudStatus status) {
     const bool opened = status != CloudStatus::NetworkError && status != CloudStatus::AuthenticationError;
     if (opened) engine::Log("[Save] saved game opened successfully");
-    if (status == CloudStatus::Success) return engine::Log("[Save] GPGS saved game saved successfully");
+    if (status == CloudStatus::Success) {
+      engine::Log("[Save] GPGS saved game saved successfully");
+      return;
+    }
 
     engine::Log("[Save] GPGS saved game {} error: {}", opened ? "save" : "open", NameOf(status));
     engine::Log("[Save] fallback to save local");
@@ -165,7 +187,10 @@ void SaveController::Delete(std::function<void()> callback) {
     DeleteLocal();
     if (callback) callback();
   };
-  if (CurrentSaveType() != SaveType::PlayGames) return finish();
+  if (CurrentSaveType() != SaveType::PlayGames) {
+    finish();
+    return;
+  }
 
   engine::Log("[Save] Deleting GPGS save");
   CloudSaves::Delete(*this, FileName, [finish](CloudStatus status) {

@@ -34,7 +34,10 @@ void LootBoxScreen::Show(core::LootBoxModel& box, std::string title, std::string
 }
 
 void LootBoxScreen::CheckLootboxFull() {
-  if (!core::Record().WithLootboxFull()) return Continue();
+  if (!core::Record().WithLootboxFull()) {
+    Continue();
+    return;
+  }
   core::HapticController::Warning();
   core::Utils::ShowAlert(Tr("BoxCollectedNoneInProgressTitle"), Tr("BoxCollectedNoneInProgressText"),
                          Tr("BoxCollectedNoneInProgressReview"), Tr("BoxCollectedNoneInProgressContinue"),

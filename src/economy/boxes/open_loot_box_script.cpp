@@ -53,17 +53,19 @@ void OpenLootBoxScript::ShowView(View view) {
 
   const std::string price = std::to_string(_lootBox->HardCurrencyPriceForForceOpen());
   switch (view) {
-    case View::Tutorial: return ShowSecondButton("FreeText", "0", true);
-    case View::Locked: return ShowSecondButton("WareHouseBoxUnlock", UnlockDurationText(*_lootBox), false);
-    case View::Ready: return ShowSecondButton("WareHouseBoxOpen", "0H", false);
+    case View::Tutorial: ShowSecondButton("FreeText", "0", true); return;
+    case View::Locked: ShowSecondButton("WareHouseBoxUnlock", UnlockDurationText(*_lootBox), false); return;
+    case View::Ready: ShowSecondButton("WareHouseBoxOpen", "0H", false); return;
     case View::Queued:
       TimerText->Value = Tr("WareHouseBoxLockedAlertText");
-      return ShowSecondButton("WareHouseBoxOpenNow", price, true);
+      ShowSecondButton("WareHouseBoxOpenNow", price, true);
+      return;
     case View::Unlocking:
       FirstButtonObject->ViewAdButton->Label->Value = Tr("WareHouseBoxSkipButtonText", MinutesPerVideo);
       FirstButtonObject->Offer();
       InvokeRepeating(0, 1, std::bind_front(&OpenLootBoxScript::UpdateTimer, this), engine::Clock::Real);
-      return ShowSecondButton("WareHouseBoxOpenNow", price, true);
+      ShowSecondButton("WareHouseBoxOpenNow", price, true);
+      return;
   }
 }
 
@@ -89,14 +91,18 @@ void OpenLootBoxScript::FirstButtonAction() {
 
 void OpenLootBoxScript::SecondButtonAction() {
   switch (_view) {
-    case View::Tutorial: online::AnalyticsController::SendSimpleCustomEventToBothServices("BoxTutStep2"); return Open();
-    case View::Ready: return Open();
+    case View::Tutorial:
+      online::AnalyticsController::SendSimpleCustomEventToBothServices("BoxTutStep2");
+      Open();
+      return;
+    case View::Ready: Open(); return;
     case View::Queued:
-    case View::Unlocking: return Pay();
+    case View::Unlocking: Pay(); return;
     case View::Locked:
       _lootBox->Unlock();
       core::Persist();
-      return CloseButtonAction(true);
+      CloseButtonAction(true);
+      return;
   }
 }
 

@@ -48,7 +48,10 @@ void WareHouseBoxScript::BoxTapped() {
   const LootBoxPtr box = core::Record().GetWareHouse(_wareHouseIndex);
   if (!box) return;
   if (box->tutorial) online::AnalyticsController::SendSimpleCustomEventToBothServices("BoxTutStep1");
-  if (PrefabType == Ready) return _warehouseController->OpenLootBox(box);
+  if (PrefabType == Ready) {
+    _warehouseController->OpenLootBox(box);
+    return;
+  }
   _warehouseController->ShowModalLootBox(box);
 }
 

@@ -43,7 +43,10 @@ void OutOfCardsScript::ShowTutorial(bool shown) {
 }
 
 void OutOfCardsScript::HardCurrencyButtonAction() {
-  if (IsPaid() || !IsFirstTime()) return Offer::HardCurrencyButtonAction();
+  if (IsPaid() || !IsFirstTime()) {
+    Offer::HardCurrencyButtonAction();
+    return;
+  }
   MarkPaid();
   ShowTutorial(false);
   core::HapticController::Success();

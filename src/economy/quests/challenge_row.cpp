@@ -31,7 +31,10 @@ void ChallengeRow::SetupChallenge(ChallengePtr challenge, AchievementsScript& ac
 }
 
 void ChallengeRow::DefaultAction() {
-  if (!IsClaimable()) return GoToQuest();
+  if (!IsClaimable()) {
+    GoToQuest();
+    return;
+  }
   _challenge->Reclaim();
   _achievementsScript->UpdateChallengeList(_challenge->AchievementsEnum);
   if (auto* home = frontend::NewHomeController::Find()) home->RefreshRewardsNotifications();
@@ -39,7 +42,10 @@ void ChallengeRow::DefaultAction() {
 
 void ChallengeRow::GoToQuest() {
   auto* home = frontend::NewHomeController::Find();
-  if (!home) return _achievementsScript->CloseAction();
+  if (!home) {
+    _achievementsScript->CloseAction();
+    return;
+  }
   const auto openChapter = [home](int position, bool complete) {
     home->SelectMissionActionWithMission(core::Story().Chapters.at(position).GetCurrentMission(complete).MissionId);
   };
@@ -48,13 +54,13 @@ void ChallengeRow::GoToQuest() {
   switch (_challenge->ChallengeEnum) {
     using enum core::ChallengeType;
     case FinishMission:
-    case CollectGoldNuggets: return home->SelectMissionAction();
-    case FindDiamondInstantAction: return home->FlashEventAction();
-    case CompleteArcade: return home->LoadTodayMission();
-    case UnlockShip: return openChapter(model.ChallengeExtra2Int, false);
-    case FinishChapter: return openChapter(model.ChallengeExtraInt, false);
-    case CompleteChapter: return openChapter(model.ChallengeExtraInt, true);
-    default: return _achievementsScript->CloseAction();
+    case CollectGoldNuggets: home->SelectMissionAction(); return;
+    case FindDiamondInstantAction: home->FlashEventAction(); return;
+    case CompleteArcade: home->LoadTodayMission(); return;
+    case UnlockShip: openChapter(model.ChallengeExtra2Int, false); return;
+    case FinishChapter: openChapter(model.ChallengeExtraInt, false); return;
+    case CompleteChapter: openChapter(model.ChallengeExtraInt, true); return;
+    default: _achievementsScript->CloseAction(); return;
   }
 }
 

@@ -20,7 +20,10 @@ constexpr float TutorialFadeSeconds = 0.3f;
 
 void RaffleLootBoxScript::Start() {
   core::Utils::TutorialObjectInitialConfig(TutTex.Get());
-  if (LootBoxCollectedScript) return CollectBox();
+  if (LootBoxCollectedScript) {
+    CollectBox();
+    return;
+  }
   if (std::ranges::any_of(Record().wareHouse, &core::LootBoxModel::tutorial)) PrepareAndShowTutorial(0);
 }
 
@@ -38,7 +41,10 @@ void RaffleLootBoxScript::CollectBox() {
     screen.SetActive(true);
     screen.SetupView(*box);
   };
-  if (Record().AddLootBoxToWareHouse(box)) return present(*LootBoxCollectedScript);
+  if (Record().AddLootBoxToWareHouse(box)) {
+    present(*LootBoxCollectedScript);
+    return;
+  }
   present(*LootBoxCollectedScriptFull);
 }
 

@@ -21,7 +21,8 @@ void RaisedLevelsScript::NextRaisedLevel() {
   core::ContinueStruct& due = core::Scenes().CurrentContinueStruct;
   if (RaisedLevelsIndex >= std::ssize(due.RaisedLevels)) {
     due.RaisedLevels.clear();
-    return core::Transitions().NewTransitionIn([] { core::Scenes().Continue(); });
+    core::Transitions().NewTransitionIn([] { core::Scenes().Continue(); });
+    return;
   }
 
   const std::string level = due.RaisedLevels[RaisedLevelsIndex++];

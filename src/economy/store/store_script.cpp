@@ -95,18 +95,21 @@ void StoreScript::DailyDealSelected(const DealPtr& deal) {
   HideNotices();
   switch (deal->DealType) {
     case DealType::ad:
-      return WatchVideo(*this, {"Purchase-DailyDeal-Ad", &core::Progress::TotalDailyDealsPurchasedAd},
-                        [this, deal] { Deliver(deal); });
+      WatchVideo(*this, {"Purchase-DailyDeal-Ad", &core::Progress::TotalDailyDealsPurchasedAd},
+                 [this, deal] { Deliver(deal); });
+      return;
     case DealType::soft:
       if (!TakeGold(deal->Cost)) return;
       AnalyticsController::CountAndSend("Purchase-DailyDeal-Gold", Record().TotalDailyDealsPurchasedGold);
-      return Deliver(deal);
+      Deliver(deal);
+      return;
     case DealType::hard:
       if (!TakeDiamonds(deal->Cost)) return;
       AnalyticsController::CountAndSend("Diamonds-Used-DailyDeals", Record().TotalDiamondsUsedToBuyDailyDeals,
                                         deal->Cost);
       AnalyticsController::CountAndSend("Purchase-DailyDeal-Diamonds", Record().TotalDailyDealsPurchasedDiamonds);
-      return Deliver(deal);
+      Deliver(deal);
+      return;
   }
 }
 

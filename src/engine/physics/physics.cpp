@@ -230,7 +230,13 @@ void Physics::Step() {
 void Physics::Tell(Collider& listener, Collider& other, bool entered) {
   for (Component* component : std::vector(listener.Object().Components())) {
     if (!component->IsActiveAndEnabled()) continue;
-    Guarded([&] { entered ? component->OnTriggerEnter(other) : component->OnTriggerExit(other); });
+    Guarded([&] {
+      if (entered) {
+        component->OnTriggerEnter(other);
+      } else {
+        component->OnTriggerExit(other);
+      }
+    });
   }
 }
 

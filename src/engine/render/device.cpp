@@ -141,7 +141,10 @@ void Device::Stroke(const Vertex& from, const Vertex& to, Vec2 widths,
                               corner(endA, outA, 1, uA)};
     quad(disc.Texture, corners);
   };
-  if (2 * radius <= WidestWithoutCaps) return piece(0, -0.2f, 0.5f, 1, 0.2f, 0.5f);
+  if (2 * radius <= WidestWithoutCaps) {
+    piece(0, -0.2f, 0.5f, 1, 0.2f, 0.5f);
+    return;
+  }
   piece(0, -1, 0, 0, 0, 0.5f);
   piece(0, 0, 0.5f, 1, 0, 0.5f);
   piece(1, 0, 0.5f, 1, 1, 1);
@@ -152,7 +155,11 @@ void Device::Flush() {
   const unsigned program = _texture ? _texturedProgram : _plainProgram;
   const bool opaque =
       !_texture && std::ranges::all_of(_vertices, [](const Vertex& corner) { return corner.Paint.a >= 1; });
-  opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+  }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glUseProgram(program);
@@ -187,7 +194,11 @@ const Device::MeshBuffers& Device::BuffersOf(const Mesh& mesh) {
 
 void Device::DrawMeshes(const Mesh& mesh, const Mat4& projection, std::span<const MeshInstance> instances) {
   const bool opaque = std::ranges::all_of(instances, [](const MeshInstance& one) { return one.Tint.a >= 1; });
-  opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+  }
   glEnable(GL_CULL_FACE);
   glDepthMask(GL_TRUE);
   glUseProgram(_meshProgram);

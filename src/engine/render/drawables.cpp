@@ -33,7 +33,10 @@ Sprite::Sprite(Picture source, Vec2 size, Color tint, Facing facing, Blend blend
 void Sprite::Draw(WorldPass& pass) const {
   const Vec3 scale = Object().Scale();
   const Vec3 center = Object().DrawnPosition();
-  if (Faces == Facing::Camera) return pass.AddBillboard(Source, center, Size * scale.x, Spin, Tint, Blending);
+  if (Faces == Facing::Camera) {
+    pass.AddBillboard(Source, center, Size * scale.x, Spin, Tint, Blending);
+    return;
+  }
   const Quat rotation = Object().Rotation();
   pass.AddQuad(Source, center, rotation * Right * (Size.x * scale.x / 2), rotation * Forward * (Size.y * scale.z / 2),
                Tint, Blending);

@@ -85,7 +85,10 @@ void Painter::AddClipped(unsigned texture, std::span<const Vertex> corners) {
     bounds = {glm::min(bounds.Min, Vec2(corner.Position)), glm::max(bounds.Max, Vec2(corner.Position))};
   const Rect shown = bounds.Intersection(_state.Clip);
   if (shown.IsEmpty()) return;
-  if (shown.Min == bounds.Min && shown.Max == bounds.Max) return _device.AddPolygon(texture, corners);
+  if (shown.Min == bounds.Min && shown.Max == bounds.Max) {
+    _device.AddPolygon(texture, corners);
+    return;
+  }
 
   std::vector<Vertex> polygon(corners.begin(), corners.end());
   for (int axis = 0; axis < 2; ++axis) {

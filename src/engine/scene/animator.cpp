@@ -14,7 +14,10 @@ void Animator::When(std::string_view parameter, int value, std::string_view stat
 
 void Animator::PlayState(std::string_view name) {
   const auto state = _states.find(name);
-  if (state == _states.end()) return LogBug("there is no animator state named {}", name);
+  if (state == _states.end()) {
+    LogBug("there is no animator state named {}", name);
+    return;
+  }
   _playing.Kill();
   _state = name;
   _playing = Play(state->second());

@@ -34,7 +34,13 @@ void Component::Refresh() {
   if (running == _running) return;
   _running = running;
   if (running) World::Enlist(*this);
-  Guarded([&] { running ? OnEnable() : OnDisable(); });
+  Guarded([&] {
+    if (running) {
+      OnEnable();
+    } else {
+      OnDisable();
+    }
+  });
 }
 
 Timer Component::Invoke(float delay, std::function<void()> call, Clock clock) {

@@ -87,7 +87,10 @@ void GameObject::SetLocalScale(Vec3 scale) {
 }
 
 void GameObject::SetPosition(Vec3 position) {
-  if (!_parent) return SetLocalPosition(position);
+  if (!_parent) {
+    SetLocalPosition(position);
+    return;
+  }
   const Pose& parent = _parent->WorldPose();
   const Vec3 scaled = glm::conjugate(parent.Rotation) * (position - parent.Position);
   // Below an object scaled to nothing, every local position is the same place.

@@ -25,7 +25,10 @@ class TweenRunner {
     if (delta <= 0) return;
     _time += delta;
     while (PlayPass()) {
-      if (++_pass == _tween._loops || _tween._duration <= 0) return Kill();
+      if (++_pass == _tween._loops || _tween._duration <= 0) {
+        Kill();
+        return;
+      }
       _time -= _tween._duration;
       for (Tween::Step& step : _tween._steps) step.Done = false;
     }

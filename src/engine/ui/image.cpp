@@ -15,7 +15,10 @@ void Image::Paint(Painter& painter, const Rect& box) {
   if (!Source) return;
   const Painter::Scope scope(painter);
   painter.SetBlend(Blending);
-  if (Scales == Scaling::Stretch) return painter.DrawPicture(Source, box, Tint);
+  if (Scales == Scaling::Stretch) {
+    painter.DrawPicture(Source, box, Tint);
+    return;
+  }
 
   const Vec2 ratio = box.Size() / Source.Size();
   if (Scales == Scaling::Cover) painter.ClipTo(box);
@@ -29,7 +32,10 @@ void PaintShape(Painter& painter, const Rect& box, const ShapeStyle& style) {
     const float top = std::max(box.Min.y, box.Max.y - 2 * style.Radius - 4);
     painter.FillRounded(Rect{{box.Min.x, top}, box.Max}.Moved({0, style.ShadowDepth}), style.Radius, style.Shadow);
   }
-  if (style.Radius <= 0 && style.OutlineWidth <= 0) return painter.FillRect(box, style.Fill);
+  if (style.Radius <= 0 && style.OutlineWidth <= 0) {
+    painter.FillRect(box, style.Fill);
+    return;
+  }
   // The fill ends under the outline, so that it does not shimmer through the outer edge.
   const float tuck = style.Outline.A >= 1 ? style.OutlineWidth / 2 : 0;
   painter.FillRounded(box.Inset(tuck), style.Radius - tuck, style.Fill);

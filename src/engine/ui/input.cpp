@@ -145,7 +145,13 @@ void Input::Type(std::string_view text) {
 }
 
 void Input::Hit(Key key) {
-  QueueForField([key](InputField& field) { key == Key::Backspace ? field.EraseLast() : field.Submitted.Raise(); });
+  QueueForField([key](InputField& field) {
+    if (key == Key::Backspace) {
+      field.EraseLast();
+    } else {
+      field.Submitted.Raise();
+    }
+  });
 }
 
 bool Input::WentDown() { return state.WentDown; }

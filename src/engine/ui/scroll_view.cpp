@@ -66,7 +66,11 @@ float ScrollView::OffsetFor(Widget& inner) {
 }
 
 void ScrollView::ScrollTo(Widget& inner) {
-  Paging ? GoToPage(PageNear(CenteringOffset(inner)), false) : SetOffset(OffsetFor(inner));
+  if (Paging) {
+    GoToPage(PageNear(CenteringOffset(inner)), false);
+  } else {
+    SetOffset(OffsetFor(inner));
+  }
 }
 
 int ScrollView::PageNear(float offset) {

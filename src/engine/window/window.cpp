@@ -96,7 +96,13 @@ Vec2 Window::ToPixels(int x, int y) const {
 void Window::PumpEvents(double seconds) {
   // On a phone this is what raises the keyboard.
   const bool typing = InputField::Focused() != nullptr;
-  if (typing != SDL_IsTextInputActive()) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (typing != SDL_IsTextInputActive()) {
+    if (typing) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+    }
+  }
 
   SDL_Event event;
   if (seconds > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000))) Handle(event);
@@ -149,11 +155,15 @@ void Window::HandleFinger(const SDL_Event& event) {
   if (event.type == SDL_FINGERDOWN) {
     int id = FirstTouch;
     while (std::ranges::any_of(_fingers, [id](const auto& finger) { return finger.second == id; })) ++id;
-    return Input::Press(_fingers[event.tfinger.fingerId] = id, pixel);
+    Input::Press(_fingers[event.tfinger.fingerId] = id, pixel);
+    return;
   }
   const auto finger = _fingers.find(event.tfinger.fingerId);
   if (finger == _fingers.end()) return;
-  if (event.type == SDL_FINGERMOTION) return Input::Move(finger->second, pixel);
+  if (event.type == SDL_FINGERMOTION) {
+    Input::Move(finger->second, pixel);
+    return;
+  }
   Input::Release(finger->second, pixel);
   _fingers.erase(finger);
 }

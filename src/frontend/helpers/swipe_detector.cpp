@@ -33,7 +33,11 @@ void SwipeDetector::EndSwipe(Vec2 position) {
   if (distance <= MinSwipeDist || distance <= MinVelocity * (Time::Now(Clock::Real) - _swipeStartTime)) return;
   if (glm::degrees(std::atan2(std::abs(way.y), std::abs(way.x))) >= AngleRange) return;
   auto& home = *Object().Get<NewHomeController>();
-  way.x > 0 ? home.RightSwipeAction() : home.LeftSwipeAction();
+  if (way.x > 0) {
+    home.RightSwipeAction();
+  } else {
+    home.LeftSwipeAction();
+  }
 }
 
 }  // namespace frontend

@@ -66,10 +66,18 @@ void AnnounceSegment(std::string_view board, core::ShipType egg) {
 }  // namespace
 
 void NewHomeController::ArcadeModeInit() {
-  if (!PlayFab().PlayFabPlayerId.empty()) return GetArcadeData();
+  if (!PlayFab().PlayFabPlayerId.empty()) {
+    GetArcadeData();
+    return;
+  }
   _arcadeIsLoading = true;
-  online::SilentLogin::StartLogin(
-      Owned([this](bool signedIn) { signedIn ? GetArcadeData() : NoPlayFabAccountCreated(); }));
+  online::SilentLogin::StartLogin(Owned([this](bool signedIn) {
+    if (signedIn) {
+      GetArcadeData();
+    } else {
+      NoPlayFabAccountCreated();
+    }
+  }));
 }
 
 void NewHomeController::NoPlayFabAccountCreated() {
@@ -84,7 +92,10 @@ void NewHomeController::GetArcadeData() {
   // A callback that goes on to `next`. After a failure the panel stays as it is, and its button works.
   const auto step = [this](auto next) {
     return Owned([this, next](bool success, const auto& result) {
-      if (success) return next(result);
+      if (success) {
+        next(result);
+        return;
+      }
       _arcadeIsLoading = false;
     });
   };
@@ -125,12 +136,20 @@ void NewHomeController::ShowArcadeSegment(std::string_view board, core::ShipType
 }
 
 void NewHomeController::LoadTodayMission() {
-  if (!Record().ArcadeUnlocked()) return Refuse("HomeArcadeInitialRequirementsAlert");
-  if (_arcadeIsLoading) return Refuse("HomeArcadeLoadingAlert");
+  if (!Record().ArcadeUnlocked()) {
+    Refuse("HomeArcadeInitialRequirementsAlert");
+    return;
+  }
+  if (_arcadeIsLoading) {
+    Refuse("HomeArcadeLoadingAlert");
+    return;
+  }
 
   online::AnalyticsController::ArcadeGo();
-  if (Record().FirsTimeArcadeTutorialDone)
-    return core::Transitions().NewTransitionIn([] { Scenes().LoadArcadeBegin(); });
+  if (Record().FirsTimeArcadeTutorialDone) {
+    core::Transitions().NewTransitionIn([] { Scenes().LoadArcadeBegin(); });
+    return;
+  }
   Record().FirsTimeArcadeTutorialDone = true;
   core::Persist();
   Scenes().LoadCanvasTutorialFirstTime([](CanvasTutorialFirstTimeScript& help) { help.SetupArcadeTutorial(); });

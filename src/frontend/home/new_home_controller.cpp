@@ -107,7 +107,10 @@ void NewHomeController::RefreshFeaturedQuest() {
   const auto quest = economy::ChallengeController::GetAchievement(Constants::QUEST_EMPEROR);
   if (!quest) return;
   quest->CalculateCompletion();
-  if (quest->IsDone()) return ContinueButtonAnimator->SetEnabled(false);
+  if (quest->IsDone()) {
+    ContinueButtonAnimator->SetEnabled(false);
+    return;
+  }
   QuestContainer->SetActive(true);
   QuestProgressBar->FillAmount = quest->Completion.value_or(0);
   QuestText->Value = fmt::format("{} / {} - {}", quest->Count, quest->Model.ChallengeExtraInt, quest->GetName());

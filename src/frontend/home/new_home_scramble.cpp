@@ -41,13 +41,15 @@ void NewHomeController::RefreshScramble() {
 void NewHomeController::FlashEventAction() {
   if (Record().ScrambleSlots() >= MaxRuns) {
     core::HapticController::Warning();
-    return core::Utils::ShowAlert(Tr("HomeScrambleNoSlotsAlertTitle"), Tr("HomeScrambleNoSlotsAlertText"),
-                                  Tr("ContinueButton"));
+    core::Utils::ShowAlert(Tr("HomeScrambleNoSlotsAlertTitle"), Tr("HomeScrambleNoSlotsAlertText"),
+                           Tr("ContinueButton"));
+    return;
   }
   if (!std::exchange(Record().FirstTimeScrambleTutorialDone, true)) {
     core::Persist();
-    return core::Scenes().LoadCanvasTutorialFirstTime(
+    core::Scenes().LoadCanvasTutorialFirstTime(
         [](CanvasTutorialFirstTimeScript& help) { help.SetupScrambleTutorial(); });
+    return;
   }
   core::Transitions().NewTransitionIn([] { core::Scenes().StartInstantAction(); });
 }

@@ -23,7 +23,10 @@ void IntroAnimationScript::Start() {
 void IntroAnimationScript::OnDestroy() { platform::SetScreenMaySleep(_screenMaySleepBefore); }
 
 void IntroAnimationScript::TapToSkipAction() {
-  if (std::exchange(_firstTapDone, true)) return FadeOut();
+  if (std::exchange(_firstTapDone, true)) {
+    FadeOut();
+    return;
+  }
   ConfirmationObject->SetActive(true);
 }
 

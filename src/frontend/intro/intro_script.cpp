@@ -16,7 +16,10 @@ constexpr float LogoSeconds = 3;
 void IntroScript::Start() {
   core::Transitions().NewTransitionOutDefault();
   _gdprConsent = online::GdprScript::HasConsent();
-  if (!_gdprConsent) return AskForConsent();
+  if (!_gdprConsent) {
+    AskForConsent();
+    return;
+  }
   Invoke(LogoSeconds, [this] { FadeOut(); });
 }
 

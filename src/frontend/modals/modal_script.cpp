@@ -27,13 +27,13 @@ void ModalScript::UpdateView() {
   core::SoundFxManager::PlayClip(Modal.modalType == ModalType::RaisedLevel ? "sounds/FX/LevelUp" : "sounds/FX/Reward");
   MainActionText->Value = Tr("AcceptButton");
   switch (Modal.modalType) {
-    case ModalType::Gold: return ShowAmount("GoldText");
-    case ModalType::Diamond: return ShowAmount("ModalDiamondDesc");
-    case ModalType::DisposableSpecialCard: return ShowDisposableCard("ModalDisposableSpecial");
-    case ModalType::DisposableMovementCard: return ShowDisposableCard("ModalDisposableMovement");
-    case ModalType::RaisedLevel: return ShowRaisedLevel();
-    case ModalType::NonDisposableSpecialCard: return ShowAddedCopy();
-    case ModalType::CardUnlocked: return ShowUnlockedCard();
+    case ModalType::Gold: ShowAmount("GoldText"); return;
+    case ModalType::Diamond: ShowAmount("ModalDiamondDesc"); return;
+    case ModalType::DisposableSpecialCard: ShowDisposableCard("ModalDisposableSpecial"); return;
+    case ModalType::DisposableMovementCard: ShowDisposableCard("ModalDisposableMovement"); return;
+    case ModalType::RaisedLevel: ShowRaisedLevel(); return;
+    case ModalType::NonDisposableSpecialCard: ShowAddedCopy(); return;
+    case ModalType::CardUnlocked: ShowUnlockedCard(); return;
   }
 }
 
@@ -95,7 +95,10 @@ void ModalScript::MainAction() {
 
 void ModalScript::SecondaryAction() {
   if (std::exchange(_buttonPresset, true)) return;
-  if (Modal.modalType == ModalType::NonDisposableSpecialCard) return Merge();
+  if (Modal.modalType == ModalType::NonDisposableSpecialCard) {
+    Merge();
+    return;
+  }
   Controller->ModalSecondaryAction(*this);
 }
 

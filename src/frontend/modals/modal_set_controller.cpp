@@ -133,7 +133,10 @@ void ModalSetController::ModalSecondaryAction(ModalScript& modalScript) {
 void ModalSetController::ModalShowLoop() {
   core::Persist();
   engine::Destroy(_currentModal);
-  if (_modalsToShowIndex == _modalsToShow.size()) return EndQueue();
+  if (_modalsToShowIndex == _modalsToShow.size()) {
+    EndQueue();
+    return;
+  }
 
   ModalStruct modal = _modalsToShow[_modalsToShowIndex++];
   if (modal.modalType == ModalType::NonDisposableSpecialCard &&

@@ -130,13 +130,13 @@ void BuildModal(GameObject& object, ModalSetController& controller, const ModalS
   Widget& column = look::SafeBody(object);
   column.Layout = Column(22, {36, 36, 36, 48});
   switch (content.modalType) {
-    case ModalType::Gold: return BuildAmount(modal, column, "store/gold_2", look::Gold);
-    case ModalType::Diamond: return BuildAmount(modal, column, "store/diamonds", look::Ice);
+    case ModalType::Gold: BuildAmount(modal, column, "store/gold_2", look::Gold); return;
+    case ModalType::Diamond: BuildAmount(modal, column, "store/diamonds", look::Ice); return;
     case ModalType::DisposableSpecialCard:
-    case ModalType::DisposableMovementCard: return BuildDisposableCard(modal, column);
-    case ModalType::RaisedLevel: return BuildRaisedLevel(modal, column);
-    case ModalType::NonDisposableSpecialCard: return BuildAddedCopy(modal, column);
-    case ModalType::CardUnlocked: return BuildUnlockedCard(modal, column);
+    case ModalType::DisposableMovementCard: BuildDisposableCard(modal, column); return;
+    case ModalType::RaisedLevel: BuildRaisedLevel(modal, column); return;
+    case ModalType::NonDisposableSpecialCard: BuildAddedCopy(modal, column); return;
+    case ModalType::CardUnlocked: BuildUnlockedCard(modal, column); return;
   }
 }
 

@@ -17,7 +17,10 @@ void ChapterCompletedScript::Setup(std::optional<core::ShipType> newShipType) {
 
 void ChapterCompletedScript::ContinueButtonAction() {
   core::Transitions().NewTransitionIn([ship = _newShipType] {
-    if (!ship) return core::Scenes().LoadHome();
+    if (!ship) {
+      core::Scenes().LoadHome();
+      return;
+    }
     core::Scenes().LoadNewShipAnimation([ship](NewShipAnimationScript& screen) { screen.SetupShip(*ship, false); });
   });
 }

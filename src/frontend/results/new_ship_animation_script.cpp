@@ -21,8 +21,13 @@ void NewShipAnimationScript::SetupShip(core::ShipType shipType, bool loadArcade)
 }
 
 void NewShipAnimationScript::ButtonAction() {
-  core::Transitions().NewTransitionIn(
-      [arcade = _loadArcade] { arcade ? core::Scenes().LoadArcadeBegin() : core::Scenes().LoadHome(); });
+  core::Transitions().NewTransitionIn([arcade = _loadArcade] {
+    if (arcade) {
+      core::Scenes().LoadArcadeBegin();
+    } else {
+      core::Scenes().LoadHome();
+    }
+  });
 }
 
 }  // namespace frontend

@@ -150,14 +150,20 @@ void SettingsScript::Ask(const std::string& question, std::function<void(bool)> 
 }
 
 void SettingsScript::ToggleCloud(SaveType cloud, const char* questionKey) {
-  if (Saves().CurrentSaveType() == cloud) return SaveTo(SaveType::Local);
+  if (Saves().CurrentSaveType() == cloud) {
+    SaveTo(SaveType::Local);
+    return;
+  }
   ChangeProgressButtons(false);
   Saves().LoadCloud(Owned([=, this](bool success, std::shared_ptr<core::Progress> cloudCopy) {
     const auto finish = [this, cloud](bool useCloud) {
       if (useCloud) SaveTo(cloud);
       ChangeProgressButtons(true);
     };
-    if (!success || !cloudCopy) return finish(success);
+    if (!success || !cloudCopy) {
+      finish(success);
+      return;
+    }
     Ask(Tr(questionKey, MomentText(cloudCopy->LastUpdatedOn)), finish);
   }));
 }

@@ -118,7 +118,10 @@ void ToolBoxScript::Start() {
 
 void ToolBoxScript::ToolAction(int toolId) {
   const Tool* tool = std::ranges::find(Tools, toolId, &Tool::Id);
-  if (tool == std::end(Tools)) return Cancel();
+  if (tool == std::end(Tools)) {
+    Cancel();
+    return;
+  }
   tool->Apply();
   core::Persist();
   if (tool->Afterwards == Then::Hide) Cancel();

@@ -41,7 +41,7 @@ void ShipCardInfoScript::SetupCardInfo(const core::CardTemplate& card) {
   _ship = core::Status().CurrentShip();
   _buyCardsController = nullptr;
   _cardInfo = true;
-  if (auto* pad = core::Hub().CanvasCardsController()) pad->CardInfoTutPointer->SetActive(false);
+  if (auto pad = core::Hub().CanvasCardsController()) pad->CardInfoTutPointer->SetActive(false);
   Open();
   core::Utils::CanvasFadeIn(*Panel, action::PauseTutorialScript::HideHoldTutorial);
 }

@@ -65,8 +65,10 @@ void ShipItemScript::ManageButtonAction() {
 
 void ShipItemScript::FightButton() {
   core::Status().CurrentShipIndex = _shipIndex;
-  if (!_shipModel->Energy->SpentEnergy(_energyCost))
-    return core::Scenes().LoadOutOfEnergy(Owned([this] { Energy->EnergyAnimation(); }));
+  if (!_shipModel->Energy->SpentEnergy(_energyCost)) {
+    core::Scenes().LoadOutOfEnergy(Owned([this] { Energy->EnergyAnimation(); }));
+    return;
+  }
   core::Persist();
   Energy->UpdateEnergy();
   core::Transitions().NewTransitionIn([shipIndex = _shipIndex] {

@@ -10,8 +10,6 @@
 namespace frontend {
 namespace {
 
-constexpr int FirstChapterQuestId = 5200;
-constexpr int LastChapterQuestId = 5298;
 constexpr int EpilogueChapterId = 12;
 
 }  // namespace
@@ -43,7 +41,8 @@ const Chapter& ChapterController::GetCurrentChapter() const {
 
 int ChapterController::GetCurrentChapterChallengeEditionIndex() const {
   const auto done = std::ranges::count_if(core::Record().Challenges, [](const auto& quest) {
-    return quest->ChallengeId >= FirstChapterQuestId && quest->ChallengeId <= LastChapterQuestId && quest->IsDone();
+    return quest->ChallengeId >= core::FirstChapterQuestId && quest->ChallengeId <= core::LastChapterQuestId &&
+           quest->IsDone();
   });
   return static_cast<int>(std::min(done, std::ssize(Chapters) - 1));
 }

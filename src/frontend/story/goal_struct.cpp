@@ -55,7 +55,7 @@ void GoalStruct::SetTime(std::int64_t timeElapsed) {
 
 void GoalStruct::CheckGoal() {
   accomplished = IsMet();
-  if (auto* pad = core::Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
+  if (auto pad = core::Hub().CanvasCardsController()) pad->UpdateCanvasCardsUI();
 }
 
 bool GoalStruct::IsMet() const {

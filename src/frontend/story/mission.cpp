@@ -20,7 +20,11 @@ void Mission::RecallCommittedGoals() {
 }
 
 void Mission::GoalAction(GoalType goalType) {
-  goalType == GoalType::elapsedTime ? SetElapsedTime() : AddGoalAction(goalType);
+  if (goalType == GoalType::elapsedTime) {
+    SetElapsedTime();
+  } else {
+    AddGoalAction(goalType);
+  }
 }
 
 void Mission::SetElapsedTime() {

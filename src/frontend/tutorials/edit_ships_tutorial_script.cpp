@@ -45,10 +45,10 @@ void EditShipsTutorialScript::SetupOutOfCardsTutorial(int step) {
   tutorial->HideAll();
   if (core::Record().OutOfCardsBuyTutorialDone) return;
   switch (step) {
-    case 1: return tutorial->BeginOutOfCardsTutorial();
-    case 2: return tutorial->TutBuyPointer->SetActive(true);
-    case 3: return tutorial->TutClosePointer->SetActive(true);
-    case 4: return tutorial->EndOutOfCardsTutorial();
+    case 1: tutorial->BeginOutOfCardsTutorial(); return;
+    case 2: tutorial->TutBuyPointer->SetActive(true); return;
+    case 3: tutorial->TutClosePointer->SetActive(true); return;
+    case 4: tutorial->EndOutOfCardsTutorial(); return;
   }
 }
 

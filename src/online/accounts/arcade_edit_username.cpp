@@ -13,9 +13,17 @@ using core::Transitions;
 void ArcadeEditUsername::ShowPrompt(bool showBackButton, const std::string& displayName) {
   FillFormTexts();
   BackButton->SetActive(showBackButton);
-  if (!displayName.empty()) return Propose(displayName);
-  PlayFab().GetDisplayName(
-      Owned([this](bool success, const std::string& name) { success ? Propose(name) : ShowErrorAlert(); }));
+  if (!displayName.empty()) {
+    Propose(displayName);
+    return;
+  }
+  PlayFab().GetDisplayName(Owned([this](bool success, const std::string& name) {
+    if (success) {
+      Propose(name);
+    } else {
+      ShowErrorAlert();
+    }
+  }));
 }
 
 void ArcadeEditUsername::Propose(const std::string& name) {
@@ -28,8 +36,13 @@ void ArcadeEditUsername::SaveButtonAction() {
   if (!name) return;
   SaveButton->Interactable = BackButton->Interactable = false;
   Transitions().NewTransitionIn(Owned([this, name] {
-    PlayFab().UpdateDisplayName(
-        *name, Owned([this](bool success) { success ? core::Scenes().LoadArcadeBegin() : ShowErrorAlert(); }));
+    PlayFab().UpdateDisplayName(*name, Owned([this](bool success) {
+      if (success) {
+        core::Scenes().LoadArcadeBegin();
+      } else {
+        ShowErrorAlert();
+      }
+    }));
   }));
 }
 

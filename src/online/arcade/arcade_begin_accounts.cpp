@@ -20,7 +20,10 @@ void ArcadeBeginController::RegisterWithDeviceId(const std::string& name) {
   ModalSetController->ShowLoadingScreen();
   PlayFab().RegisterDeviceId(Owned([this, name](RegisterStruct registered) {
     if (!Accept(registered)) return;
-    if (!registered.NewlyCreated) return Reload();
+    if (!registered.NewlyCreated) {
+      Reload();
+      return;
+    }
     AnalyticsController::ArcadeLogin();
     PlayFab().UpdateDisplayName(name, OrAlert(Reload));
   }));
@@ -50,8 +53,14 @@ void ArcadeBeginController::LinkCurrentAccountWithFacebook() {
   ShipMeshContainer->SetActive(false);
   ModalSetController->ShowLoadingScreen();
   PlayFab().LinkWithFacebook(true, Owned([this](LinkStruct link) {
-                               if (link.Success) return UseSocialPicture([](const AccountInfo&) { Reload(); });
-                               if (!link.Cancelled) return ShowErrorAlert();
+                               if (link.Success) {
+                                 UseSocialPicture([](const AccountInfo&) { Reload(); });
+                                 return;
+                               }
+                               if (!link.Cancelled) {
+                                 ShowErrorAlert();
+                                 return;
+                               }
                                ModalSetController->CloseLoadingScreen();
                                ShipMeshContainer->SetActive(true);
                              }));
@@ -78,13 +87,20 @@ void ArcadeBeginController::FinishRegistration(const RegisterStruct& registered,
                                                const std::string& proposedName) {
   if (registered.NewlyCreated) AnalyticsController::ArcadeLogin();
   LinkCurrentAccountWithDeviceID(info, OrAlert([isNew = registered.NewlyCreated, proposedName] {
-                                   isNew ? core::Scenes().LoadArcadeEditUsername(false, proposedName) : Reload();
+                                   if (isNew) {
+                                     core::Scenes().LoadArcadeEditUsername(false, proposedName);
+                                   } else {
+                                     Reload();
+                                   }
                                  }));
 }
 
 void ArcadeBeginController::LinkCurrentAccountWithDeviceID(const AccountInfo& info,
                                                            std::function<void(bool)> callback) {
-  if (PlayFabController::AccountInfoIncludesDeviceId(info)) return callback(true);
+  if (PlayFabController::AccountInfoIncludesDeviceId(info)) {
+    callback(true);
+    return;
+  }
   PlayFab().LinkWithDeviceId(true, [callback = std::move(callback)](LinkStruct link) { callback(link.Success); });
 }
 

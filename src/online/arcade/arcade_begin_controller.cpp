@@ -42,7 +42,10 @@ void ArcadeBeginController::Start() {
 }
 
 void ArcadeBeginController::ArcadeModeInit() {
-  if (PlayFab().PlayFabPlayerId.empty()) return NamePrompt->ShowPrompt();
+  if (PlayFab().PlayFabPlayerId.empty()) {
+    NamePrompt->ShowPrompt();
+    return;
+  }
   ModalSetController->ShowLoadingScreen();
   LoadLeaderboards();
 }
@@ -53,9 +56,10 @@ void ArcadeBeginController::LoadLeaderboards() {
 
 void ArcadeBeginController::TakeLevel(const ArcadeLevelResult& level) {
   if (core::ShipModel::BuyShip(level.egg)) {
-    return Transitions().NewTransitionIn([type = level.egg] {
+    Transitions().NewTransitionIn([type = level.egg] {
       Scenes().LoadNewShipAnimation([type](frontend::NewShipAnimationScript& screen) { screen.SetupShip(type, true); });
     });
+    return;
   }
   _level = level;
   _shipModel = core::Status().GetShip(level.egg);
@@ -92,7 +96,13 @@ void ArcadeBeginController::SelectLeaderBoard(LeaderboardType type) {
   FriendsButton->Alpha = friends ? 1 : IdleTabAlpha;
   SegmentedActivePointer->SetActive(!friends);
   FriendsActivePointer->SetActive(friends);
-  List->Show([this, friends] { friends ? LoadFriendsLeaderboard() : LoadSegmentLeaderboard(); });
+  List->Show([this, friends] {
+    if (friends) {
+      LoadFriendsLeaderboard();
+    } else {
+      LoadSegmentLeaderboard();
+    }
+  });
 }
 
 void ArcadeBeginController::LoadSegmentLeaderboard() { List->FillLeaderboardContent(_segmentedResponse); }
@@ -108,13 +118,19 @@ void ArcadeBeginController::LoadFriendsLeaderboard() {
 void ArcadeBeginController::FightAction() {
   const auto& ships = core::Record().AllShips;
   core::Status().CurrentShipIndex = static_cast<int>(std::ranges::find(ships, _shipModel) - ships.begin());
-  if (_shipModel->Energy->CurrentEnergy() < _level.energy) return OfferEnergy();
+  if (_shipModel->Energy->CurrentEnergy() < _level.energy) {
+    OfferEnergy();
+    return;
+  }
   Scenes().LoadEditShip(
       Owned([this](frontend::ManageShipController& editor) { editor.SetupFromArcade(Owned([this] { Fight(); })); }));
 }
 
 void ArcadeBeginController::Fight() {
-  if (!_shipModel->Energy->SpentEnergy(_level.energy)) return OfferEnergy();
+  if (!_shipModel->Energy->SpentEnergy(_level.energy)) {
+    OfferEnergy();
+    return;
+  }
   core::Persist();
   AnalyticsController::ArcadePlay();
   Transitions().NewTransitionIn(

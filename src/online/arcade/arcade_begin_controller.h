@@ -62,7 +62,13 @@ class ArcadeBeginController : public engine::Component {
   // A callback for the backend that goes on to `next` after a success, and to the alert after a failure.
   template <class Next>
   auto OrAlert(Next next) {
-    return Owned([this, next](bool success, const auto&... results) { success ? next(results...) : ShowErrorAlert(); });
+    return Owned([this, next](bool success, const auto&... results) {
+      if (success) {
+        next(results...);
+      } else {
+        ShowErrorAlert();
+      }
+    });
   }
   void ShowErrorAlert();
 

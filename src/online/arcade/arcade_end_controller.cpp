@@ -21,7 +21,11 @@ void ArcadeEndController::Start() {
   const auto xpStatus = SettleRun();
   _totalScore = core::Status().CurrentActionLoopGoldAmount() + core::Status().CurrentActionLoopXpAmount();
   PlayFab().GetSegmentedLeaderboard(1, Owned([this](bool success, const LeaderboardResponse& board) {
-                                      success ? UploadScore(board) : ShowErrorAlert();
+                                      if (success) {
+                                        UploadScore(board);
+                                      } else {
+                                        ShowErrorAlert();
+                                      }
                                     }));
 
   UpdateView(xpStatus);
@@ -45,7 +49,10 @@ void ArcadeEndController::UploadScore(const LeaderboardResponse& before) {
 
   if (const LeaderboardEntry* own = before.EntryOf(PlayFab().PlayFabPlayerId)) _segmentedResult = *own;
   PlayFab().UploadArcadeScore(_totalScore, Owned([this](bool success) {
-                                if (!success) return ShowErrorAlert();
+                                if (!success) {
+                                  ShowErrorAlert();
+                                  return;
+                                }
                                 Invoke(
                                     core::Constants::ARCADE_END_WAIT_TIME, [this] { EnableGameOverContinueButton(); },
                                     engine::Clock::Real);
@@ -56,7 +63,10 @@ void ArcadeEndController::GameOverContinueButtonPressed() {
   DisableGameOverContinueButton();
   PlayFab().GetSegmentedLeaderboard(ExcerptRows, Owned([this](bool, const LeaderboardResponse& board) {
                                       const LeaderboardEntry* own = board.EntryOf(PlayFab().PlayFabPlayerId);
-                                      if (!own || !HasImproved(*own)) return ContinueNextScene();
+                                      if (!own || !HasImproved(*own)) {
+                                        ContinueNextScene();
+                                        return;
+                                      }
                                       ConfigLeaderboardView(board, own - board.results.Leaderboard.data());
                                       ShowLeaderboardView();
                                     }));

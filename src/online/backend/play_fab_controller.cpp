@@ -92,15 +92,24 @@ void PlayFabController::LoginWithDeviceId(Callback<LoginStruct> callback) {
 
 void PlayFabController::LoginWithFacebook(Callback<LoginStruct> callback) {
   core::Hub().FacebookController->Connect(false, [this, callback](FacebookStruct social) {
-    if (!social.Success) return callback({});
+    if (!social.Success) {
+      callback({});
+      return;
+    }
     Login(SignInMethod::Social, FacebookController::CurrentAccessToken(), callback);
   });
 }
 
 void PlayFabController::LoginWithAppleSignIn(Callback<LoginStruct> callback) {
-  if (!AppleSignInController::IsCurrentPlatformSupported()) return callback({});
+  if (!AppleSignInController::IsCurrentPlatformSupported()) {
+    callback({});
+    return;
+  }
   core::Hub().AppleSignInController->CheckSavedCredentialStatus([this, callback](bool signedIn) {
-    if (!signedIn) return callback({});
+    if (!signedIn) {
+      callback({});
+      return;
+    }
     Login(SignInMethod::Platform, AppleSignInController::IdentityToken, callback);
   });
 }
@@ -127,14 +136,20 @@ void PlayFabController::RegisterDeviceId(Callback<RegisterStruct> callback) {
 
 void PlayFabController::RegisterFacebook(Callback<RegisterStruct> callback) {
   core::Hub().FacebookController->Connect(true, [this, callback](FacebookStruct social) {
-    if (!social.Success) return callback({.Cancelled = social.Cancelled});
+    if (!social.Success) {
+      callback({.Cancelled = social.Cancelled});
+      return;
+    }
     Register(SignInMethod::Social, FacebookController::CurrentAccessToken(), callback);
   });
 }
 
 void PlayFabController::RegisterAppleSignIn(Callback<RegisterStruct> callback) {
   core::Hub().AppleSignInController->SignInWithApple([this, callback](bool signedIn) {
-    if (!signedIn) return callback({});
+    if (!signedIn) {
+      callback({});
+      return;
+    }
     Register(SignInMethod::Platform, AppleSignInController::IdentityToken, callback);
   });
 }
@@ -145,7 +160,8 @@ void PlayFabController::Register(const SignInMethod& method, const std::string& 
                          [this, &method, callback](const BackendAnswer& answer) {
                            if (answer.Ok()) {
                              PlayFabPlayerId = answer.Text("playerId");
-                             return callback({.Success = true, .NewlyCreated = answer.Member("newlyCreated") == true});
+                             callback({.Success = true, .NewlyCreated = answer.Member("newlyCreated") == true});
+                             return;
                            }
                            engine::LogError("PlayFab {} failed, error: {}", method.RegisterName, answer.Report);
                            if (IsAccountError(answer.Error)) PlayFabPlayerId.clear();
@@ -164,7 +180,10 @@ void PlayFabController::LinkWithDeviceId(bool forceLink, Callback<LinkStruct> ca
 
 void PlayFabController::LinkWithFacebook(bool forceLink, Callback<LinkStruct> callback) {
   core::Hub().FacebookController->Connect(true, [this, forceLink, callback](FacebookStruct social) {
-    if (!social.Success) return callback({.Cancelled = social.Cancelled});
+    if (!social.Success) {
+      callback({.Cancelled = social.Cancelled});
+      return;
+    }
     const json request = {{"token", FacebookController::CurrentAccessToken()}, {"forceLink", forceLink}};
     Backend().CallAsPlayer(*this, "LinkSocial", request, [callback](const BackendAnswer& answer) {
       callback({.Success = answer.Ok(), .AlreadyClaimed = answer.Error == ErrorCode::LinkedAccountAlreadyClaimed});
@@ -210,12 +229,16 @@ void PlayFabController::Execute(const char* function, const json& parameters, Ca
   json request = {{"functionName", function}, {"functionParameter", parameters}};
   request["functionParameter"]["version"] = core::Constants::PLAYFAB_VERSION;
   Backend().CallAsPlayer(*this, "ExecuteFunction", request, [function, callback](const BackendAnswer& answer) {
-    if (!Succeeded(answer)) return callback(json());
+    if (!Succeeded(answer)) {
+      callback(json());
+      return;
+    }
     if (const json& error = answer.Member("functionError"); !error.is_null()) {
       engine::LogError(
           "{}", GenerateScriptExecutionErrorReport({platform::TextOf(error, "name"), platform::TextOf(error, "message"),
                                                     platform::TextOf(error, "stackTrace")}));
-      return callback(json());
+      callback(json());
+      return;
     }
     if (answer.Member("functionResult").is_null()) engine::LogError("{}: the answer holds no result", function);
     callback(answer.Member("functionResult"));
@@ -234,10 +257,14 @@ void PlayFabController::Fetch(const char* function, const json& parameters, Reco
 void PlayFabController::GetArcadeLevel(RecordCallback<ArcadeLevelResult> callback) {
   Fetch<ArcadeLevelResult>("GetArcadeLevel", WithShipLevels({}),
                            [this, callback](bool success, const ArcadeLevelResult& level) {
-                             if (!success) return callback(false, {});
+                             if (!success) {
+                               callback(false, {});
+                               return;
+                             }
                              if (!CanBeFlown(level)) {
                                engine::LogError("GetArcadeLevel: this game cannot fly the level \"{}\"", level.level);
-                               return callback(false, {});
+                               callback(false, {});
+                               return;
                              }
                              CurrentArcadeLevel = level;
                              callback(true, level);
@@ -263,7 +290,10 @@ void PlayFabController::ShouldGetPreviousLeaderboard(Callback<bool, bool> callba
 
 void PlayFabController::GetPreviousLeaderboard(int maxResultsCount,
                                                RecordCallback<PreviousLeaderboardResults> callback) {
-  if (!_shouldGetPreviousLeaderboard) return callback(false, {});
+  if (!_shouldGetPreviousLeaderboard) {
+    callback(false, {});
+    return;
+  }
   const bool showFriends = !FacebookController::CurrentAccessToken().empty();
   Fetch<PreviousLeaderboardResults>("GetPreviousLeaderboard",
                                     {{"maxResultsCount", maxResultsCount}, {"showFriends", showFriends}},
@@ -274,7 +304,10 @@ void PlayFabController::GetPreviousLeaderboard(int maxResultsCount,
 }
 
 void PlayFabController::UploadArcadeScore(std::int64_t score, Callback<bool> callback) {
-  if (score == 0) return callback(true);
+  if (score == 0) {
+    callback(true);
+    return;
+  }
   Execute("UploadArcadeScore", WithShipLevels({{"score", score}}),
           [callback](const json& result) { callback(!result.is_null()); });
 }

@@ -17,7 +17,13 @@ class NotificationsController : public engine::Component {
 
  private:
   void Start() override { RegisterForNotifications(); }
-  void OnApplicationPause(bool paused) override { paused ? ExitApplication() : EnterApplication(); }
+  void OnApplicationPause(bool paused) override {
+    if (paused) {
+      ExitApplication();
+    } else {
+      EnterApplication();
+    }
+  }
 
   static void RegisterForNotifications();
   static void ExitApplication();

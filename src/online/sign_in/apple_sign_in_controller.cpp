@@ -25,8 +25,10 @@ const std::string& AppleSignInController::UserId() { return core::Record().Apple
 void AppleSignInController::SignInWithApple(Callback callback) {
   SignInDialog::Open(Provider(), "SignInPlatformTitle",
                      Owned([this, callback](const std::optional<platform::Identity>& user) {
-                       if (!user || !user->Ok())
-                         return callback(Adopt(user.value_or(platform::Identity{.Error = "cancelled"}), SignInFailed));
+                       if (!user || !user->Ok()) {
+                         callback(Adopt(user.value_or(platform::Identity{.Error = "cancelled"}), SignInFailed));
+                         return;
+                       }
                        Provider().IssueIdentityToken(*this, [callback](const platform::Identity& identity) {
                          if (identity.Ok()) FullName = identity.Name;
                          callback(Adopt(identity, SignInFailed));
@@ -38,14 +40,18 @@ void AppleSignInController::AttemptQuickLogin(Callback callback) {
   Provider().IssueIdentityToken(*this, [callback = std::move(callback)](const platform::Identity& identity) {
     if (identity.Ok() && identity.Token.empty()) {
       engine::LogWarning("[AppleSignIn] Without credential!");
-      return callback(false);
+      callback(false);
+      return;
     }
     callback(Adopt(identity, "Quick Login Failed"));
   });
 }
 
 void AppleSignInController::CheckSavedCredentialStatus(Callback callback) {
-  if (!IdentityToken.empty()) return callback(true);
+  if (!IdentityToken.empty()) {
+    callback(true);
+    return;
+  }
   AttemptQuickLogin(std::move(callback));
 }
 

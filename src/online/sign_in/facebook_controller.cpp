@@ -26,13 +26,22 @@ void FacebookController::SetPreviouslyLogged(bool logged) {
 }
 
 void FacebookController::Connect(bool forceLogin, Callback callback) {
-  if (!CurrentAccessToken().empty()) return RequestName(std::move(callback));
-  if (!forceLogin) return callback({});
+  if (!CurrentAccessToken().empty()) {
+    RequestName(std::move(callback));
+    return;
+  }
+  if (!forceLogin) {
+    callback({});
+    return;
+  }
   SignInDialog::Open(Network(), "SignInSocialTitle",
                      Owned([this, callback](const std::optional<platform::Identity>& identity) {
                        const bool signedIn = identity && identity->Ok();
                        SetPreviouslyLogged(signedIn);
-                       if (signedIn) return RequestName(callback);
+                       if (signedIn) {
+                         RequestName(callback);
+                         return;
+                       }
                        callback({.Cancelled = !identity});
                      }));
 }
@@ -41,7 +50,8 @@ void FacebookController::RequestName(Callback callback) {
   Network().GetIdentity(*this, [this, callback = std::move(callback)](const platform::Identity& identity) {
     if (!identity.Ok() || CurrentAccessToken().empty()) {
       Logout();
-      return callback({.Cancelled = identity.Ok()});
+      callback({.Cancelled = identity.Ok()});
+      return;
     }
     FullName = identity.Name;
     callback({.Success = true});

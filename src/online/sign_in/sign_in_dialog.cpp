@@ -9,15 +9,22 @@ namespace online {
 
 void SignInDialog::SignInAction() {
   if (_waiting) return;
-  if (!platform::IsValidName(_name->Value)) return Complain("ArcadeBeginNameAlertText", *_name);
-  if (!platform::IsValidPassphrase(_passphrase->Value)) return Complain("SignInShortPassphrase", *_passphrase);
+  if (!platform::IsValidName(_name->Value)) {
+    Complain("ArcadeBeginNameAlertText", *_name);
+    return;
+  }
+  if (!platform::IsValidPassphrase(_passphrase->Value)) {
+    Complain("SignInShortPassphrase", *_passphrase);
+    return;
+  }
 
   _waiting = true;
   _provider.SignIn(*this, _name->Value, _passphrase->Value, [this](const platform::Identity& identity) {
     _waiting = false;
     if (identity.WrongPassphrase) {
       _passphrase->Value.clear();
-      return Complain("SignInWrongPassphrase", *_passphrase);
+      Complain("SignInWrongPassphrase", *_passphrase);
+      return;
     }
     if (!identity.Ok()) engine::LogError("{}", identity.Error);
     Close(identity);

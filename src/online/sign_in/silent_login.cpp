@@ -12,7 +12,10 @@ namespace {
 // Ends the chain after a success, and also when the game was reset meanwhile and has no record to go on with.
 auto OrElse(void (*next)(SilentLogin::Callback), SilentLogin::Callback callback) {
   return [next, callback = std::move(callback)](LoginStruct login) {
-    if (login.Success || !core::Status().currentProgress()) return callback(login.Success);
+    if (login.Success || !core::Status().currentProgress()) {
+      callback(login.Success);
+      return;
+    }
     next(callback);
   };
 }
@@ -20,12 +23,18 @@ auto OrElse(void (*next)(SilentLogin::Callback), SilentLogin::Callback callback)
 }  // namespace
 
 void SilentLogin::LoginWithFacebook(Callback callback) {
-  if (!FacebookController::PreviouslyLogged()) return LoginWithAppleSignIn(std::move(callback));
+  if (!FacebookController::PreviouslyLogged()) {
+    LoginWithAppleSignIn(std::move(callback));
+    return;
+  }
   PlayFab().LoginWithFacebook(OrElse(LoginWithAppleSignIn, std::move(callback)));
 }
 
 void SilentLogin::LoginWithAppleSignIn(Callback callback) {
-  if (!AppleSignInController::PreviouslyLogged()) return LoginWithDeviceID(std::move(callback));
+  if (!AppleSignInController::PreviouslyLogged()) {
+    LoginWithDeviceID(std::move(callback));
+    return;
+  }
   PlayFab().LoginWithAppleSignIn(OrElse(LoginWithDeviceID, std::move(callback)));
 }
 

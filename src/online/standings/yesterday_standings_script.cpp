@@ -27,8 +27,8 @@ void YesterdayStandingsScript::SetupView(const PreviousLeaderboardResults& resul
 
 void YesterdayStandingsScript::ButtonAction() {
   if (_previousLeaderboardResults.rankRewards.name.empty()) {
-    return YesterdayFriendsStandingsScript::FollowOrClose(core::Overlay::YesterdayStandings,
-                                                          _previousLeaderboardResults);
+    YesterdayFriendsStandingsScript::FollowOrClose(core::Overlay::YesterdayStandings, _previousLeaderboardResults);
+    return;
   }
   Scenes().LoadChallengeAwards([results = _previousLeaderboardResults](ChallengeAwardsScript& award) {
     award.SetupView(results);
@@ -37,7 +37,10 @@ void YesterdayStandingsScript::ButtonAction() {
 }
 
 void YesterdayFriendsStandingsScript::FollowOrClose(core::Overlay current, const PreviousLeaderboardResults& results) {
-  if (!results.friendsResults.HasRows()) return Scenes().Unload(current);
+  if (!results.friendsResults.HasRows()) {
+    Scenes().Unload(current);
+    return;
+  }
   Scenes().LoadYesterdayFriendsStandings([current, results](YesterdayFriendsStandingsScript& standings) {
     standings.SetupView(results);
     Scenes().Unload(current);

@@ -51,13 +51,19 @@ void MonetizationController::PrepareVideo() {
 
 void MonetizationController::RewardVideoIsReady(std::function<void()> callback) {
   if (!_service->IsInitialised()) return;
-  if (_service->IsReady(PlacementIdRewardedVideo)) return callback();
+  if (_service->IsReady(PlacementIdRewardedVideo)) {
+    callback();
+    return;
+  }
   _rewardReadyCallback = std::move(callback);
   _service->Load(PlacementIdRewardedVideo);
 }
 
 void MonetizationController::ShowRewardVideo(std::function<void(bool)> callback) {
-  if (!_service->IsReady(PlacementIdRewardedVideo)) return callback(false);
+  if (!_service->IsReady(PlacementIdRewardedVideo)) {
+    callback(false);
+    return;
+  }
   _rewardResultCallback = std::move(callback);
   _service->Show(PlacementIdRewardedVideo);
   core::Hub().MusicController->PauseMusic(true);

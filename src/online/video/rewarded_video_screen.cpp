@@ -22,7 +22,10 @@ constexpr float BarHeight = 84;
 void RewardedVideoScreen::Start() {
   Player->Finished.Subscribe(*this, [this] { Ended.Raise(true); });
   Player->Failed.Subscribe(*this, [this] { Ended.Raise(false); });
-  if (!Player->PrepareClip("video/Rewarded")) return Ended.Raise(false);
+  if (!Player->PrepareClip("video/Rewarded")) {
+    Ended.Raise(false);
+    return;
+  }
   Player->Play();
 }
 

@@ -36,11 +36,17 @@ std::string_view NameOf(CloudStatus status) {
 void CloudSaves::List(const engine::Entity& owner, std::function<void(CloudStatus, std::vector<std::string>)> done) {
   Backend().CallAsDevice(
       owner, "ListSavedGames", nlohmann::json::object(), [done = std::move(done)](const BackendAnswer& answer) {
-        if (!answer.Ok()) return done(StatusOf(answer), {});
+        if (!answer.Ok()) {
+          done(StatusOf(answer), {});
+          return;
+        }
         const nlohmann::json& names = answer.Member("names");
         const bool readable = names.is_array() && std::all_of(names.begin(), names.end(),
                                                               [](const auto& name) { return name.is_string(); });
-        if (!readable) return done(CloudStatus::InternalError, {});
+        if (!readable) {
+          done(CloudStatus::InternalError, {});
+          return;
+        }
         done(CloudStatus::Success, names.get<std::vector<std::string>>());
       });
 }
@@ -49,10 +55,16 @@ void CloudSaves::Read(const engine::Entity& owner, std::string_view name,
                       std::function<void(CloudStatus, std::string)> done) {
   Backend().CallAsDevice(
       owner, "ReadSavedGame", {{"name", name}}, [done = std::move(done)](const BackendAnswer& answer) {
-        if (!answer.Ok()) return done(StatusOf(answer), {});
+        if (!answer.Ok()) {
+          done(StatusOf(answer), {});
+          return;
+        }
         // An answer that cannot be read must not pass for an empty saved game.
         auto bytes = answer.Member("data").is_string() ? backend::FromBase64(answer.Text("data")) : std::nullopt;
-        if (!bytes) return done(CloudStatus::InternalError, {});
+        if (!bytes) {
+          done(CloudStatus::InternalError, {});
+          return;
+        }
         done(CloudStatus::Success, std::move(*bytes));
       });
 }

@@ -43,8 +43,10 @@ void IdentityProvider::IssueIdentityToken(const engine::Entity& owner, Done done
 }
 
 void IdentityProvider::Ask(const engine::Entity& owner, const char* operation, Done done) const {
-  if (Token().empty())
-    return engine::Mailbox::Post(owner, [done = std::move(done)] { done({.Error = "not signed in"}); });
+  if (Token().empty()) {
+    engine::Mailbox::Post(owner, [done = std::move(done)] { done({.Error = "not signed in"}); });
+    return;
+  }
   Backend().Call(owner, operation, {{"provider", _name}, {"token", Token()}},
                  [done = std::move(done)](const BackendAnswer& answer) { done(IdentityOf(answer)); });
 }

@@ -10,7 +10,10 @@ void RemoteSettings::Fetch(const engine::Entity& owner, std::function<void(const
   Backend().CallAsDevice(owner, "GetRemoteSettings", nlohmann::json::object(),
                          [updated = std::move(updated)](const BackendAnswer& answer) {
                            const nlohmann::json& values = answer.Member("settings");
-                           if (!values.is_object()) return engine::LogWarning("No remote settings. {}", answer.Report);
+                           if (!values.is_object()) {
+                             engine::LogWarning("No remote settings. {}", answer.Report);
+                             return;
+                           }
                            RemoteSettings settings;
                            for (const auto& entry : values.items()) {
                              if (entry.value().is_number()) settings.Numbers[entry.key()] = entry.value().get<float>();

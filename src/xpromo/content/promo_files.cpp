@@ -69,11 +69,13 @@ void PromoFiles::FetchIfMissing(AssetType type, std::string_view folderName, con
   const char* typeName = TypeNames[static_cast<int>(type)];
   const std::string folder = Normalized(folderName);
   if (!IsPathSegment(folder) || !(video ? IsVideoName(name) : IsPictureName(name))) {
-    return engine::LogWarning("VCP: Skipping {} {:?} of {:?}: not a usable name", typeName, name, folderName);
+    engine::LogWarning("VCP: Skipping {} {:?} of {:?}: not a usable name", typeName, name, folderName);
+    return;
   }
   if (platform::Data().Exists(name)) {
     _log(fmt::format("{} already exists, {}", typeName, name));
-    return available();
+    available();
+    return;
   }
 
   auto& waiting = _waiting[name];
@@ -97,9 +99,15 @@ void PromoFiles::StoreAsset(const std::string& name, const std::string* bytes) {
 void PromoFiles::Download(const std::string& kind, const std::string& hint, const platform::WebRequest& request,
                           const Done& done, int retryCount) {
   platform::Web().Send(_owner, request, [=, this](const platform::WebResponse& response) {
-    if (response.Ok()) return done(&response.Body);
+    if (response.Ok()) {
+      done(&response.Body);
+      return;
+    }
     _log(fmt::format("{} download error: {}{}", kind, response.Error, hint));
-    if (retryCount == Retries) return done(nullptr);
+    if (retryCount == Retries) {
+      done(nullptr);
+      return;
+    }
 
     _log(fmt::format("Retrying {} download in {} seconds", Lower(kind), RetrySeconds));
     const auto retry = [=, this] { Download(kind, hint, request, done, retryCount + 1); };

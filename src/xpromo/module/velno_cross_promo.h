@@ -91,7 +91,11 @@ class VelnoCrossPromo : public engine::Component {
 
   template <class... Args>
   void Fire(const Hook<Args...>& hook, std::type_identity_t<Args>... args) const {
-    hook.Call ? hook.Call(args...) : LogMissingHook(hook.LogName);
+    if (hook.Call) {
+      hook.Call(args...);
+    } else {
+      LogMissingHook(hook.LogName);
+    }
   }
 
   // Settings.
