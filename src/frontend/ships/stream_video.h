@@ -12,7 +12,7 @@ class StreamVideo : public engine::VideoPlayer {
 
   // As "video/CardSimpleLaser". Without such a clip the player stays as it is.
   void PlayVideo(std::string_view filename) {
-    if (!PrepareClip(filename)) return engine::LogError("clip not found: {}", filename);
+    if (!PrepareClip(filename)) return engine::LogBug("clip not found: {}", filename);
     Loop = true;
     Play();
   }
