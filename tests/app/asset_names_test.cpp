@@ -17,22 +17,17 @@ struct Literal {
   int Line = 0;
   bool Follows = false;   // a `+` before it: the end of a name, or a part within one
   bool Precedes = false;  // a `+` after it: the start of a name
+  std::string Callee;     // the function of whose arguments it is one, as "Tr" for `Tr("Key")`; empty for none
+  int Argument = 0;       // which of them
 };
 
-// The string literals of a source file, and before each the identifier that opens its call, if any: `Tr("Key")`
-// gives "Tr". Comments, raw strings, characters and #include lines are passed over.
-struct Lexed {
-  std::vector<Literal> Literals;
-  std::vector<std::string> Callee;  // beside each literal: the function whose argument it is, at any depth
-  std::vector<int> Argument;        // and which argument of that function
-};
-
-Lexed Lex(const std::string& text) {
+// The string literals of a source file. Comments, raw strings, characters and #include lines are passed over.
+std::vector<Literal> Lex(const std::string& text) {
   struct Call {
     std::string Name;
     int Argument = 0;
   };
-  Lexed lexed;
+  std::vector<Literal> literals;
   std::vector<Call> calls;
   std::string identifier, lastIdentifier;
   char last = 0;  // the last character of code outside a literal that is not a space
@@ -68,9 +63,8 @@ Lexed Lex(const std::string& text) {
       for (++at; at < text.size() && text[at] != '"'; ++at) value += text[at] == '\\' ? text[++at] : text[at];
       std::size_t next = at + 1;
       while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
-      lexed.Literals.push_back({value, line, last == '+', next < text.size() && text[next] == '+'});
-      lexed.Callee.push_back(calls.empty() ? "" : calls.back().Name);
-      lexed.Argument.push_back(calls.empty() ? 0 : calls.back().Argument);
+      const Call call = calls.empty() ? Call() : calls.back();
+      literals.push_back({value, line, last == '+', next < text.size() && text[next] == '+', call.Name, call.Argument});
       last = '"';
     } else if (!std::isspace(static_cast<unsigned char>(c))) {
       if (c == '(') calls.push_back({last == 'a' ? lastIdentifier : "", 0});
@@ -81,7 +75,7 @@ Lexed Lex(const std::string& text) {
       last = c;
     }
   }
-  return lexed;
+  return literals;
 }
 
 class AssetNames : public testing::Test {
@@ -99,12 +93,20 @@ class AssetNames : public testing::Test {
     }
   }
 
-  // The asset file that a literal names, with its folder and ending, or the start of such a name (ending in '/' or
-  // '_', or followed by a `+`); empty when the literal names none.
-  std::string AssetOf(const Literal& name) const {
+  // The asset file that a literal names, with its folder and ending; or the start of such a name, which ends in '/' or
+  // '_' or is followed by a `+`. Empty when the literal names none.
+  struct Asset {
+    std::string Path;
+    bool Part = false;
+  };
+  Asset AssetOf(const Literal& name) const {
     const std::string& literal = name.Value;
-    if (literal.empty() || name.Follows || literal.find_first_of("{} \"") != std::string::npos) return "";
+    if (literal.empty() || name.Follows || literal.find_first_of("{} \"") != std::string::npos) return {};
     const bool part = name.Precedes || literal.ends_with('/') || literal.ends_with('_');
+    return {PathOf(literal, part), part};
+  }
+
+  std::string PathOf(const std::string& literal, bool part) const {
     if (const std::size_t slash = literal.find('/'); slash != std::string::npos) {
       const std::string folder = literal.substr(0, slash);
       if (folder == "sounds") return part ? literal : literal + ".ogg";
@@ -123,12 +125,12 @@ class AssetNames : public testing::Test {
   }
 
   // True for a whole name that is an asset, and for the start of one that begins some asset's name.
-  static bool Exists(const std::string& asset, bool part) {
-    if (!part) return engine::AssetExists(asset);
-    const std::string folder = fs::path(asset).parent_path().string();
+  static bool Exists(const Asset& asset) {
+    if (!asset.Part) return engine::AssetExists(asset.Path);
+    const std::string folder = fs::path(asset.Path).parent_path().string();
     if (!fs::is_directory(engine::AssetPath(folder))) return false;
     return std::ranges::any_of(engine::ListAssets(folder),
-                               [&](const std::string& name) { return name.starts_with(asset); });
+                               [&](const std::string& name) { return name.starts_with(asset.Path); });
   }
 
   std::set<std::string> PictureFolders, ModelFamilies, AssetFolders;
@@ -152,17 +154,14 @@ TEST_F(AssetNames, EveryAssetAndTextThatTheCodeNamesExists) {
   const nlohmann::json texts = nlohmann::json::parse(engine::ReadAsset("Locales/en-US.json"));
   int assets = 0, keys = 0;
   for (const fs::path& file : GameSources()) {
-    const Lexed lexed = Lex(ReadFile(file));
     const std::string place = fs::path(file).lexically_relative(SOURCE_FOLDER).string();
-    for (std::size_t index = 0; index < lexed.Literals.size(); ++index) {
-      const Literal& literal = lexed.Literals[index];
-      if (const std::string asset = AssetOf(literal); !asset.empty()) {
+    for (const Literal& literal : Lex(ReadFile(file))) {
+      if (const Asset asset = AssetOf(literal); !asset.Path.empty()) {
         ++assets;
-        const bool part = literal.Precedes || asset.ends_with('/') || asset.ends_with('_');
-        EXPECT_TRUE(Exists(asset, part)) << place << ":" << literal.Line << ": no asset " << asset;
+        EXPECT_TRUE(Exists(asset)) << place << ":" << literal.Line << ": no asset " << asset.Path;
       }
       const bool key = std::ranges::any_of(KeyArguments, [&](const auto& sink) {
-        return lexed.Callee[index] == sink.first && lexed.Argument[index] == sink.second;
+        return literal.Callee == sink.first && literal.Argument == sink.second;
       });
       if (key && !literal.Follows && !literal.Precedes) {
         ++keys;
@@ -177,7 +176,7 @@ TEST_F(AssetNames, EveryAssetAndTextThatTheCodeNamesExists) {
 
 // The reading itself, on the forms that the code uses.
 TEST(AssetNameReading, FindsLiteralsWithTheirCallAndSkipsWhatIsNoName) {
-  const Lexed lexed = Lex(R"code(#include "engine/x.h"
+  const std::vector<Literal> literals = Lex(R"code(#include "engine/x.h"
 // PlayClip("sounds/FX/InAComment")
 int n = 1'000; char quote = '"';
 Tr(flag ? "KeyA" : "KeyB", Other("x"));
@@ -185,16 +184,14 @@ Tr(prefix + "Title");
 auto svg = R"(<svg a="b">)";
 kit.Localize(label, "KeyC");
 )code");
-  std::vector<std::tuple<std::string, std::string, int, bool>> found;
-  for (std::size_t index = 0; index < lexed.Literals.size(); ++index) {
-    const Literal& literal = lexed.Literals[index];
-    found.emplace_back(literal.Value, lexed.Callee[index], lexed.Argument[index], literal.Follows);
-  }
   using Found = std::tuple<std::string, std::string, int, bool>;
+  std::vector<Found> found;
+  for (const Literal& literal : literals)
+    found.emplace_back(literal.Value, literal.Callee, literal.Argument, literal.Follows);
   EXPECT_THAT(found, testing::ElementsAre(Found{"KeyA", "Tr", 0, false}, Found{"KeyB", "Tr", 0, false},
                                           Found{"x", "Other", 0, false}, Found{"Title", "Tr", 0, true},
                                           Found{"KeyC", "Localize", 1, false}));
-  EXPECT_EQ(lexed.Literals[4].Line, 7);
+  EXPECT_EQ(literals[4].Line, 7);
 }
 
 }  // namespace
