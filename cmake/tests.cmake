@@ -19,6 +19,9 @@ list(FILTER test_sources EXCLUDE REGEX "/tests/(driver|bot|fuzz)/|/child_process
 add_executable(starhand-tests ${test_sources})
 # Optimising the tests' own code would cost minutes and save nothing.
 target_compile_options(starhand-tests PRIVATE -O0)
+# The test of the names of assets reads the game's source.
+set_source_files_properties(tests/app/asset_names_test.cpp PROPERTIES COMPILE_DEFINITIONS
+  SOURCE_FOLDER="${PROJECT_SOURCE_DIR}/src")
 target_precompile_headers(starhand-tests PRIVATE
   ${STARHAND_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
 target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib GTest::gmock_main)

@@ -49,21 +49,30 @@ function(starhand_sources result)
 endfunction()
 
 # The files of one folder are compiled as one unit, units/FOLDER.cpp, in a third of the time. So a name in an unnamed
-# namespace must be unique in its folder. (CMake's own unity builds use absolute paths, which defeats a shared ccache.)
+# namespace must be unique in its folder: scripts/check-unit-names, run for each unit before it is compiled, says
+# which names clash. (CMake's own unity builds use absolute paths, which defeats a shared ccache.)
 function(starhand_library name)
   starhand_sources(sources ${ARGN})
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH source ${PROJECT_SOURCE_DIR} ${source})
     cmake_path(GET source PARENT_PATH folder)
     list(APPEND folders ${folder})
+    list(APPEND sources_${folder} ${source})
     string(APPEND includes_${folder} "#include \"${source}\"\n")
   endforeach()
   list(REMOVE_DUPLICATES folders)
 
   add_library(${name} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
   foreach(folder IN LISTS folders)
-    file(CONFIGURE OUTPUT units/${folder}.cpp CONTENT "${includes_${folder}}")
-    target_sources(${name} PRIVATE ${PROJECT_BINARY_DIR}/units/${folder}.cpp)
+    set(unit ${PROJECT_BINARY_DIR}/units/${folder})
+    file(CONFIGURE OUTPUT ${unit}.cpp CONTENT "${includes_${folder}}")
+    add_custom_command(OUTPUT ${unit}.names
+      COMMAND scripts/check-unit-names ${sources_${folder}}
+      COMMAND ${CMAKE_COMMAND} -E touch ${unit}.names
+      DEPENDS scripts/check-unit-names ${sources_${folder}}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Checking the file-local names of ${folder}" VERBATIM)
+    set_source_files_properties(${unit}.cpp PROPERTIES OBJECT_DEPENDS ${unit}.names)
+    target_sources(${name} PRIVATE ${unit}.cpp ${unit}.names)
   endforeach()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # Meant for headers; here it would object to the unnamed namespaces of included source files.

@@ -5,6 +5,7 @@
 #include "engine/base/mailbox.h"
 #include "engine/ui/canvas.h"
 #include "engine/video/video_player.h"
+#include "frontend/ships/stream_video.h"
 #include "support/engine_test.h"
 
 namespace tests {
@@ -32,6 +33,12 @@ TEST_F(CampaignClips, EverySpecialCardAndTheRewardedVideoHaveOne) {
   }
   EXPECT_EQ(clips.size(), 26u) << "the rewarded video and the 25 special cards";
   for (const std::string& clip : clips) EXPECT_GT(LengthOf(clip), 1) << clip;
+}
+
+TEST_F(CampaignClips, AMissingOneIsABug) {
+  auto& player = engine::AddWidget<frontend::StreamVideo>(NewObject().Add<engine::Canvas>(), engine::Fill());
+  player.PlayVideo("video/NoSuchCard");
+  EXPECT_THAT(std::exchange(Bugs, {}), testing::ElementsAre("clip not found: video/NoSuchCard"));
 }
 
 }  // namespace

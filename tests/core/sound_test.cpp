@@ -92,6 +92,8 @@ TEST_F(Sound, EffectsOverlapAndGetANewSourceInEachScene) {
   SoundFxManager::PlayClip("sounds/FX/NoSuchClip");
   SoundFxManager::EnemyExplosion(core::EnemyType::MissileTower);
   EXPECT_THAT(Effects(), testing::ElementsAre("sounds/FX/Bomb", "sounds/FX/Explosion"));
+  // The game goes on without a clip that it ships, but every test fails on it.
+  EXPECT_THAT(std::exchange(Bugs, {}), testing::ElementsAre("clip not found: sounds/FX/NoSuchClip"));
 
   Scenes().LoadScene(Menu);
   RunFrames(2);

@@ -83,9 +83,7 @@ Driver::Driver(const Launch& launch) : _frameRate(launch.FrameRate), _clock(laun
   _game = std::make_unique<app::Game>(options, _clock, launch.Scenes);
   SetLogWatcher([this, log = launch.Log](LogLevel level, std::string_view line) {
     if (log) log(level, line);
-    if (level == LogLevel::Bug || line.starts_with("Missing translation") || line.starts_with("Missing singPlurKey")) {
-      _bugs.emplace_back(line);
-    }
+    if (level == LogLevel::Bug) _bugs.emplace_back(line);
   });
   try {
     Frame();

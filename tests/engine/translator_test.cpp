@@ -11,12 +11,16 @@ namespace {
 class TranslatorTest : public testing::Test {
  protected:
   TranslatorTest() {
-    SetLogWatcher([this](LogLevel, std::string_view line) { Logged.emplace_back(line); });
+    SetLogWatcher([this](LogLevel level, std::string_view line) {
+      Logged.emplace_back(line);
+      if (level == LogLevel::Bug) Bugs.emplace_back(line);
+    });
   }
   ~TranslatorTest() override { SetLogWatcher(nullptr); }
 
   Translator Texts{{"en-US", "de-DE"}, tests::Fixture("locales/")};
   std::vector<std::string> Logged;
+  std::vector<std::string> Bugs;
 };
 
 TEST(TextFormat, FillsPlaceholdersAndLeavesFaultyOnes) {
@@ -37,10 +41,11 @@ TEST_F(TranslatorTest, TheFirstArgumentChoosesThePluralForm) {
   EXPECT_EQ(Texts.Translate("Hello"), "Hello, {0}!");
 }
 
-TEST_F(TranslatorTest, WhatIsMissingShowsAsItsKey) {
+// The game asks only for texts that it ships, so a missing one is a bug: the driver fails every test on it.
+TEST_F(TranslatorTest, WhatIsMissingShowsAsItsKeyAndIsABug) {
   EXPECT_EQ(Texts.Translate("Bye{0}", 3), "Bye{0}");
   EXPECT_EQ(Texts.Translate("Boxes", 1), "Boxes");
-  EXPECT_THAT(Logged, testing::ElementsAre("Missing translation for:Bye{0}", "Missing singPlurKey:one for:Boxes"));
+  EXPECT_THAT(Bugs, testing::ElementsAre("Missing translation for:Bye{0}", "Missing singPlurKey:one for:Boxes"));
 }
 
 TEST_F(TranslatorTest, AnUnsupportedLocaleKeepsTheTexts) {
@@ -50,6 +55,7 @@ TEST_F(TranslatorTest, AnUnsupportedLocaleKeepsTheTexts) {
   Texts.SetLocale("ja-JP");
   EXPECT_EQ(Texts.Translate("Hello", "Owl"), "Hallo, Owl!");
   EXPECT_EQ(Logged.back(), "Missing: locale [ja-JP] not found in supported list");
+  EXPECT_THAT(Bugs, testing::IsEmpty()) << "the device's language comes from outside";
 }
 
 }  // namespace

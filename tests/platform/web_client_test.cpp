@@ -1,5 +1,6 @@
 #include "platform/net/web_client.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <latch>

@@ -3,6 +3,7 @@
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/tween/tweens.h"
 
@@ -49,6 +50,7 @@ void MusicController::FadeToSong(const std::string& song) {
   if (source.IsPlaying()) fade.Then(engine::FieldTo(source, source.Volume, 0.f, FadeSeconds));
   fade.Call([&source, song] {
     source.Clip = engine::AudioClip::Load(song);
+    if (!source.Clip) engine::LogBug("clip not found: {}", song);
     source.Play();
   });
   fade.Then(engine::FieldTo(source, source.Volume, 1.f, FadeSeconds));

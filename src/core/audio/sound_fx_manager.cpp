@@ -110,7 +110,7 @@ engine::AudioClipPtr SoundFxManager::GetAudioClip(std::string_view path) {
   if (clip) {
     state.AudioClipDict.emplace(path, clip);
   } else {
-    engine::LogError("clip not found: {}", path);
+    engine::LogBug("clip not found: {}", path);
   }
   return clip;
 }

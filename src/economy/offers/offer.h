@@ -4,6 +4,9 @@
 // are dead, so that nothing is paid twice or thrown away while the purchase is under way.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "economy/offers/payments.h"
 #include "economy/offers/video_button.h"
 

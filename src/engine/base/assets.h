@@ -1,4 +1,10 @@
 // The files that ship with the game, named by their path below `assets/`.
+//
+// An asset is part of the program, as its code is: when a clip, picture, model, video or text that the game's own code
+// names is missing, that is a bug, never a fault outside the program. A lookup that can go on without it logs it with
+// `LogBug` (so every driven test fails on it); one that cannot throws a `FatalError`. tests/app/asset_names_test.cpp
+// finds every such name in src/. Files that come from outside, such as the promotion server's, are no assets: a
+// missing or faulty one is a `LogError` or a `LogWarning` where it is fetched.
 #pragma once
 
 #include <filesystem>

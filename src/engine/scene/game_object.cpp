@@ -142,7 +142,7 @@ void GameObject::Visit(const std::function<void(GameObject&)>& visit) {
 
 namespace {
 
-GameObject& Build(GameObject& object, const Template& build) {
+GameObject& BuildInto(GameObject& object, const Template& build) {
   World::Assemble([&] { build(object); });
   return object;
 }
@@ -152,16 +152,16 @@ GameObject& Build(GameObject& object, const Template& build) {
 GameObject& Instantiate(const Template& build, Vec3 position, Quat rotation) {
   GameObject& object = Scenes::Active().Add("", position);
   object.SetLocalRotation(rotation);
-  return Build(object, build);
+  return BuildInto(object, build);
 }
 
-GameObject& Instantiate(const Template& build, GameObject& parent) { return Build(parent.AddChild(""), build); }
+GameObject& Instantiate(const Template& build, GameObject& parent) { return BuildInto(parent.AddChild(""), build); }
 
 GameObject& Instantiate(const Template& build, GameObject& parent, Vec3 worldPosition, Quat worldRotation) {
   GameObject& object = parent.AddChild("");
   object.SetPosition(worldPosition);
   object.SetRotation(worldRotation);
-  return Build(object, build);
+  return BuildInto(object, build);
 }
 
 void Destroy(GameObject& object) { World::Destroy(object); }

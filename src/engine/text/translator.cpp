@@ -6,6 +6,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/errors.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -52,13 +53,13 @@ std::string Translator::TranslateWith(std::string_view key, std::span<const Text
   if (!_texts) Load();
   auto text = _texts->ByKey.find(key);
   if (text == _texts->ByKey.end()) {
-    LogWarning("Missing translation for:{}", key);
+    LogBug("Missing translation for:{}", key);
     return std::string(key);
   }
   if (text->is_object()) {
     const char* form = arguments.empty() ? "zero" : std::visit(PluralForm(), arguments.front().Value);
     if (!text->contains(form)) {
-      LogWarning("Missing singPlurKey:{} for:{}", form, key);
+      LogBug("Missing singPlurKey:{} for:{}", form, key);
       return std::string(key);
     }
     text = text->find(form);

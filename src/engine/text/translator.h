@@ -1,8 +1,8 @@
 // Looks texts up by key in the file of the current locale, assets/Locales/<code>.json.
 //
 // A member of that file is a text, or an object with the plural forms "zero", "one" and "other", among which the first
-// argument chooses. Arguments fill the placeholders as in text_format.h. What is missing is logged and shows as its
-// key.
+// argument chooses. Arguments fill the placeholders as in text_format.h. A key or plural form that is missing shows
+// as its key and is logged as a bug: the game asks only for texts it ships (engine/base/assets.h).
 #pragma once
 
 #include <memory>

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/audio/haptic_controller.h"
 #include "core/audio/mixer_controller.h"
 #include "core/flow/scene_controller.h"

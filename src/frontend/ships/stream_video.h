@@ -13,7 +13,7 @@ class StreamVideo : public engine::VideoPlayer {
   // As "video/CardSimpleLaser". Without such a clip the player stays as it is.
   void PlayVideo(std::string_view filename) {
     if (!PrepareClip(filename)) {
-      engine::LogError("clip not found: {}", filename);
+      engine::LogBug("clip not found: {}", filename);
       return;
     }
     Loop = true;
