@@ -75,7 +75,7 @@ class StampAwayFromShip : public Component {
 
  private:
   void LateUpdate() override {
-    const PlayerController* ship = core::Hub().PlayerController();
+    const auto ship = core::Hub().PlayerController();
     if (!ship) return;
     auto& stamp = *Object().Get<Widget>();
     const Rect room = stamp.ParentWidget()->Box();
