@@ -42,7 +42,7 @@ class RewardModals : public tests::GameTest {
   int QueuesEnded = 0;
 };
 
-TEST_F(RewardModals, ABoxCreditsItsMoneyAtOnceAndEachCardOnItsPanel) {
+TEST_F(RewardModals, ABoxCreditsAllItHoldsBeforeItsPanelsAndAPanelMaySellItsCard) {
   Modals->ShowLootBoxContentModals(
       {.GoldAmount = 200,
        .DiamondAmount = 5,
@@ -51,20 +51,22 @@ TEST_F(RewardModals, ABoxCreditsItsMoneyAtOnceAndEachCardOnItsPanel) {
        .SpecialCardShipTypeArray = {ShipTypeScout, ShipTypeFighter}});
   EXPECT_EQ(Record().TotalGoldAmount, 1200);
   EXPECT_EQ(Record().totalDiamondAmount, 5);
+  // The scout is not owned, so its card is skipped.
+  EXPECT_EQ(Copies(DisposableCardKamikaze), 1);
+  EXPECT_EQ(Copies(DisposableCardShieldBig), 1);
+  EXPECT_EQ(Copies(CardGatlingGun), 1);
   Game->Wait(0.5);
   EXPECT_THAT(Game->Texts(), Contains("Diamonds"));
   EXPECT_THROW(Game->Tap("ButtonAction"), driver::DriveError);  // of the screen underneath
   Answer("MainAction");
   Answer("MainAction");
 
-  EXPECT_EQ(Copies(DisposableCardKamikaze), 0);
   Answer("MainAction");
   EXPECT_EQ(Copies(DisposableCardKamikaze), 1);
   Answer("SecondaryAction");
   EXPECT_EQ(Copies(DisposableCardShieldBig), 0);
   EXPECT_EQ(Record().TotalGoldAmount, 1300);
 
-  // The scout is not owned, so its card is skipped.
   EXPECT_EQ(QueuesEnded, 0);
   Answer("MainAction");
   EXPECT_EQ(Copies(CardGatlingGun), 1);
