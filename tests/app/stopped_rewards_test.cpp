@@ -206,6 +206,15 @@ TEST_F(StoppedRewards, ABoxOpenedWithDiamondsOrAtTheEndOfItsTimeBringsAllItHolds
       {"tap WarehouseAction", "wait 1", KillAfter("tap BoxTapped#2"), KillAfter("wait 0.1"), Panels});
 }
 
+// A late mission that brings a box back, on a ship that gains levels: the result screen, each panel of the levels and
+// the screen of the box.
+TEST_F(StoppedRewards, WhatARunBroughtBackIsKeptFromItsResultScreenOn) {
+  Prepare([] { Record().FirstBoxCollected = true; });
+  ExpectEachMomentKeepsAll({"mission 308", "autoplay", KillAfter("wait 3"), "tap ContinueButtonPressed",
+                            KillAfter("until RaisedLevel"), Panels, KillAfter("until SuppliesRecovered"),
+                            KillAfter("tap ContinueAction")});
+}
+
 TEST_F(StoppedRewards, AClaimedQuestOrDailyRewardBringsItsCard) {
   std::string quest;
   Prepare([&] {
