@@ -15,8 +15,10 @@
 #include "core/progress/loot_box_model.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/quests/challenge_row.h"
+#include "online/arcade_fixture.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
+#include "support/server_process.h"
 
 namespace tests {
 namespace {
@@ -79,12 +81,26 @@ using Way = Lines;
 constexpr std::string_view Kill = "kill after: ";
 const std::string Panels = "panels";
 
-class StoppedRewards : public GameTest {
+class StoppedRewards : public online::ArcadeTest {
  protected:
   // Starts at home on a new player's record changed by `change`, and keeps the data folder as it is then.
   void Prepare(const std::function<void()>& change) {
     LaunchAtHome();
     change();
+    Keep();
+  }
+
+  // The backend, on a clock set to the game's.
+  void StartServer() {
+    const auto offset = std::chrono::floor<std::chrono::seconds>(Options.Now - std::chrono::system_clock::now());
+    Server.reset();
+    Server.emplace(Folder.Path() / "server",
+                   std::vector<std::string>{"--port", "0", "--clock-offset=" + std::to_string(offset.count())});
+    Options.Platform.Server = Server->Url();
+  }
+
+  // Keeps the data folder, and the backend's, as they are now.
+  void Keep() {
     Before = Holdings::Of(Record());
     Quit();
     {
@@ -96,6 +112,10 @@ class StoppedRewards : public GameTest {
     _start = Options.Now;
     fs::remove_all(_kept);
     fs::copy(Options.Platform.DataFolder, _kept, fs::copy_options::recursive);
+    if (Server) {
+      Server.reset();
+      fs::copy(Folder.Path() / "server", _keptServer, fs::copy_options::recursive);
+    }
   }
 
   // Checks every moment of the way against the whole way gone through and the game left in the background.
@@ -117,6 +137,7 @@ class StoppedRewards : public GameTest {
   }
 
   Holdings Before;
+  std::optional<ServerProcess> Server;
 
  private:
   struct Run {
@@ -129,11 +150,20 @@ class StoppedRewards : public GameTest {
   Run Go(const Way& way, bool background) {
     fs::remove_all(Options.Platform.DataFolder);
     fs::copy(_kept, Options.Platform.DataFolder, fs::copy_options::recursive);
+    Lines flags = {"--now", fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::floor<std::chrono::seconds>(_start))),
+                   "--seed", "3"};
+    if (fs::exists(_keptServer)) {
+      Server.reset();
+      fs::remove_all(Folder.Path() / "server");
+      fs::copy(_keptServer, Folder.Path() / "server", fs::copy_options::recursive);
+      Options.Now = _start;
+      StartServer();
+      flags.insert(flags.end(), {"--server", Server->Url()});
+    }
     Run run;
     {
-      const std::string now = fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::floor<std::chrono::seconds>(_start)));
-      ChildProcess drive(ProgramLine(Folder.Path(), Options.Platform.DataFolder, BuiltProgram("starhand-drive"),
-                                     {"--now", now, "--seed", "3"}));
+      ChildProcess drive(
+          ProgramLine(Folder.Path(), Options.Platform.DataFolder, BuiltProgram("starhand-drive"), flags));
       const auto ask = [&drive](std::string_view line) {
         drive.Write(std::string(line) + "\n");
         return nlohmann::json::parse(drive.ReadLine().value());
@@ -171,6 +201,7 @@ class StoppedRewards : public GameTest {
 
   engine::DateTime _start;
   fs::path _kept = Folder.Path() / "kept";
+  fs::path _keptServer = Folder.Path() / "kept-server";
 };
 
 std::string KillAfter(const std::string& step) { return std::string(Kill) + step; }
@@ -237,6 +268,24 @@ TEST_F(StoppedRewards, AClaimedQuestOrDailyRewardBringsItsCard) {
       {"tap RewardsAction", "until achievements", "tap DefaultAction#2", "wait 1", KillAfter("tap " + quest), Panels});
   ExpectEachMomentKeepsAll(
       {"tap DailyRewardAction", "until DailyReward", "wait 1", KillAfter("tap ClaimAction"), Panels});
+}
+
+// Fetching yesterday's standings marks the award collected on the backend, so from its answer on the award is the
+// player's.
+TEST_F(StoppedRewards, YesterdaysArcadeAwardIsKeptOnceTheStandingsAreFetched) {
+  StartServer();
+  StartAtHome();
+  JoinByName("Ada");
+  EndRunWith(300, 200);
+  Game->Wait(3);
+  Quit();
+  Options.Now += 12h;
+  StartServer();
+  StartAtHome("data", [] { Record().ArcadeRookieUnlocked = true; });
+  Keep();
+  ExpectEachMomentKeepsAll({"wait 3", "tap CheckResultsAction", KillAfter("until YesterdayStandings"), "wait 1",
+                            "tap ButtonAction", KillAfter("until ChallengeAwards"), "wait 1",
+                            KillAfter("tap ButtonAction"), Panels});
 }
 
 }  // namespace

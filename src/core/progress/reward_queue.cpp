@@ -11,13 +11,13 @@ namespace core {
 
 void RewardQueue::AddGold(std::int64_t amount) {
   if (amount <= 0) return;
-  Record().TotalGoldAmount += amount;
+  if (!AlreadyCredited) Record().TotalGoldAmount += amount;
   Modals.push_back({.modalType = ModalType::Gold, .amount = amount});
 }
 
 void RewardQueue::AddDiamonds(std::int64_t amount) {
   if (amount <= 0) return;
-  Record().totalDiamondAmount += amount;
+  if (!AlreadyCredited) Record().totalDiamondAmount += amount;
   Modals.push_back({.modalType = ModalType::Diamond, .amount = amount});
 }
 

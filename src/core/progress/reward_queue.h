@@ -41,6 +41,7 @@ struct ModalStruct {
 struct RewardQueue {
   std::vector<ModalStruct> Modals;
   bool LootBoxTutorial = false;  // the panels show the first box's contents
+  bool AlreadyCredited = false;  // gold and diamonds were paid when their claim was answered, and are only shown
 
   void AddGold(std::int64_t amount);
   void AddDiamonds(std::int64_t amount);

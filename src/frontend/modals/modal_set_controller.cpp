@@ -38,12 +38,20 @@ core::RewardQueue CreditRaisedLevel(const std::string& level, std::shared_ptr<co
   return rewards;
 }
 
-core::RewardQueue CreditLeaderboardRewards(const online::Rewards& rewards) {
-  core::RewardQueue queue;
+namespace {
+
+core::RewardQueue LeaderboardRewards(const online::Rewards& rewards, bool credited) {
+  core::RewardQueue queue{.AlreadyCredited = credited};
   queue.AddDiamonds(rewards.diamonds);
   queue.AddGold(rewards.gold);
-  return std::move(queue.Save());
+  return queue;
 }
+
+}  // namespace
+
+void CreditLeaderboardRewards(const online::Rewards& rewards) { LeaderboardRewards(rewards, false).Save(); }
+
+core::RewardQueue LeaderboardRewardPanels(const online::Rewards& rewards) { return LeaderboardRewards(rewards, true); }
 
 core::RewardQueue CreditChallengeRewards(core::Challenge& challenge) {
   core::RewardQueue rewards;
@@ -83,10 +91,6 @@ void ModalSetController::ShowLootBoxContentModals(const economy::LootBoxContentM
 
 void ModalSetController::ShowRaisedLevelModals(const std::string& level, std::shared_ptr<core::ShipModel> ship) {
   ShowRewards(std::move(CreditRaisedLevel(level, std::move(ship)).Save()));
-}
-
-void ModalSetController::ShowLeaderboardRewards(const online::Rewards& rewards) {
-  ShowRewards(CreditLeaderboardRewards(rewards));
 }
 
 void ModalSetController::ShowChallengeRewards(core::Challenge& challenge) {

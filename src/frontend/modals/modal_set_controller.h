@@ -47,7 +47,10 @@ using core::ModalType;
 core::RewardQueue CreditLootBoxContent(const economy::LootBoxContentModel& content);
 // Also draws the level's reward. It leaves the save to its caller, which settles a whole run at once.
 core::RewardQueue CreditRaisedLevel(const std::string& level, std::shared_ptr<core::ShipModel> ship);
-core::RewardQueue CreditLeaderboardRewards(const online::Rewards& rewards);
+// Yesterday's arcade award is the player's once the backend has answered with it, since that answer marks it collected
+// there: the backend client credits it, and the award screen shows only its panels.
+void CreditLeaderboardRewards(const online::Rewards& rewards);
+core::RewardQueue LeaderboardRewardPanels(const online::Rewards& rewards);
 core::RewardQueue CreditChallengeRewards(core::Challenge& challenge);
 core::RewardQueue CreditDailyReward(const core::DailyReward& reward);
 core::RewardQueue CreditDailyDeal(const core::DealModel& dealModel);
@@ -62,7 +65,6 @@ class ModalSetController : public engine::Component {
   void ShowRewards(core::RewardQueue rewards);
   void ShowLootBoxContentModals(const economy::LootBoxContentModel& content);
   void ShowRaisedLevelModals(const std::string& level, std::shared_ptr<core::ShipModel> ship);
-  void ShowLeaderboardRewards(const online::Rewards& rewards);
   void ShowChallengeRewards(core::Challenge& challenge);
   void ShowDailyReward(const core::DailyReward& reward);
   void ShowDailyDeal(const core::DealModel& dealModel);
