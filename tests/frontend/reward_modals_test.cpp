@@ -103,6 +103,23 @@ TEST_F(RewardModals, AThirdCopyOffersTheMergeWithTheValuesOfTheShipThatGetsIt) {
   EXPECT_EQ(QueuesEnded, 1);
 }
 
+// Both copies are the ship's before the first panel, and each panel still counts the copies as they came.
+TEST_F(RewardModals, TwoCopiesOfOneCardInOneRewardShowTheCountEachOfThemMade) {
+  core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::specialDeck][CardSimpleLaser] = 1;
+  Modals->ShowLootBoxContentModals({.SpecialCardArray = {Card(CardSimpleLaser), Card(CardSimpleLaser)},
+                                    .SpecialCardShipTypeArray = {ShipTypeFighter, ShipTypeFighter}});
+  EXPECT_EQ(Copies(CardSimpleLaser), 3);
+  Game->Wait(0.5);
+  EXPECT_THAT(Game->Texts(), Contains(core::Tr("ModalUpgradeCardAdded", 2, 3)));
+  EXPECT_FALSE(Game->FindWidget("SecondaryAction")) << "no merge with two copies";
+  Answer("MainAction");
+  Game->Wait(0.5);
+  EXPECT_THAT(Game->Texts(), Contains(core::Tr("ModalUpgradeCardAdded", 3, 3)));
+  EXPECT_TRUE(Game->FindWidget("SecondaryAction"));
+  Answer("MainAction");
+  EXPECT_EQ(QueuesEnded, 1);
+}
+
 TEST_F(RewardModals, AMergeOverTheStoreSaysSoWhenGoldIsShort) {
   core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::specialDeck][CardSimpleLaser] = 2;
   Record().TotalGoldAmount = 0;
