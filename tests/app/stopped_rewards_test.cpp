@@ -18,7 +18,6 @@
 #include "online/arcade_fixture.h"
 #include "support/child_process.h"
 #include "support/game_test.h"
-#include "support/server_process.h"
 
 namespace tests {
 namespace {
@@ -34,6 +33,7 @@ struct Holdings {
   std::int64_t Diamonds = 0;
   std::map<std::string, int> Cards;  // by deck and card
   int Boxes = 0;
+  int BoxMinutesLeft = 0;                  // of all their unlocks together
   std::vector<std::pair<int, int>> Ships;  // level and experience
   int QuestsClaimed = 0;
   int DealsBought = 0;
@@ -55,8 +55,11 @@ struct Holdings {
       count(core::EnumName(ship->Type), ship->ShipDeck.FullDeck);
       held.Ships.emplace_back(ship->Level, static_cast<int>(ship->Experience));
     }
-    held.Boxes = static_cast<int>(
-        std::ranges::count_if(record.wareHouse, [](const auto& box) { return box && !box->placeholder; }));
+    for (const auto& box : record.wareHouse) {
+      if (!box || box->placeholder) continue;
+      ++held.Boxes;
+      held.BoxMinutesLeft += static_cast<int>(box->TimeRemain() / 60);
+    }
     held.QuestsClaimed = static_cast<int>(std::ranges::count_if(
         record.Challenges, [](const auto& quest) { return quest->_dateLastClaimed.has_value(); }));
     for (const auto& deal : record.DailyDeals.GetTodayDeals()) held.DealsBought += deal->Purchased;
@@ -65,8 +68,9 @@ struct Holdings {
   }
 
   friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
-    out << held.Gold << " gold, " << held.Diamonds << " diamonds, " << held.Boxes << " boxes, " << held.QuestsClaimed
-        << " quests claimed, " << held.DealsBought << " deals, " << held.DaysRewarded << " days rewarded; ships";
+    out << held.Gold << " gold, " << held.Diamonds << " diamonds, " << held.Boxes << " boxes with "
+        << held.BoxMinutesLeft << " minutes to go, " << held.QuestsClaimed << " quests claimed, " << held.DealsBought
+        << " deals, " << held.DaysRewarded << " days rewarded; ships";
     for (const auto& [level, xp] : held.Ships) out << " " << level << "/" << xp;
     out << "; cards";
     for (const auto& [card, copies] : held.Cards) out << " " << card << " x" << copies;
@@ -76,10 +80,11 @@ struct Holdings {
 
 // The steps from a payment, claim or run to its last panel. A step marked with `Kill` is followed by a kill in one
 // of the tries; `Panels` stands for the reward panels that follow, however many there are: each is answered with its
-// main button, and each answer is followed by a kill.
+// main button, and each answer is followed by a kill; `Video` lets a rewarded video play to its end.
 using Way = Lines;
 constexpr std::string_view Kill = "kill after: ";
 const std::string Panels = "panels";
+const std::string Video = "video";
 
 class StoppedRewards : public online::ArcadeTest {
  protected:
@@ -88,15 +93,6 @@ class StoppedRewards : public online::ArcadeTest {
     LaunchAtHome();
     change();
     Keep();
-  }
-
-  // The backend, on a clock set to the game's.
-  void StartServer() {
-    const auto offset = std::chrono::floor<std::chrono::seconds>(Options.Now - std::chrono::system_clock::now());
-    Server.reset();
-    Server.emplace(Folder.Path() / "server",
-                   std::vector<std::string>{"--port", "0", "--clock-offset=" + std::to_string(offset.count())});
-    Options.Platform.Server = Server->Url();
   }
 
   // Keeps the data folder, and the backend's, as they are now.
@@ -137,7 +133,6 @@ class StoppedRewards : public online::ArcadeTest {
   }
 
   Holdings Before;
-  std::optional<ServerProcess> Server;
 
  private:
   struct Run {
@@ -176,18 +171,23 @@ class StoppedRewards : public online::ArcadeTest {
       };
       ask("tap TapToSkipAction");
       ask("until NewHome");
+      const auto shows = [&ask](const char* button) {
+        const auto buttons = ask("state")["buttons"];
+        return std::ranges::find(buttons, button) != buttons.end();
+      };
       for (const std::string& line : way) {
+        if (line == Video) {
+          run.Steps.push_back(line);
+          run.Kills.push_back(false);
+          while (shows("CloseVideoAction")) ask("wait 1");
+          continue;
+        }
         if (line != Panels) {
           const auto answer = step(line, line.starts_with(Kill));
           EXPECT_EQ(answer["ok"], true) << line << ": " << answer.value("error", "");
           continue;
         }
-        const auto panelUp = [&ask] {
-          ask("wait 1");
-          const auto buttons = ask("state")["buttons"];
-          return std::ranges::find(buttons, "MainAction") != buttons.end();
-        };
-        while (panelUp()) step("tap MainAction", true);
+        for (ask("wait 1"); shows("MainAction"); ask("wait 1")) step("tap MainAction", true);
       }
       if (background) ask("background 30");
       drive.Stop(SIGKILL);
@@ -216,6 +216,8 @@ TEST_F(StoppedRewards, ADailyDealBoughtWithDiamondsOrGoldBringsItsCard) {
     ExpectEachMomentKeepsAll({"tap OpenStore", "until Store", "wait 1", KillAfter("tap " + std::string(deal)),
                               KillAfter("wait 0.1"), Panels});
   }
+  ExpectEachMomentKeepsAll(
+      {"tap OpenStore", "until Store", "wait 1", "tap DefaultAction#3", Video, KillAfter("wait 0.1"), Panels});
 }
 
 TEST_F(StoppedRewards, ABoxOpenedWithDiamondsOrAtTheEndOfItsTimeBringsAllItHolds) {
@@ -235,6 +237,9 @@ TEST_F(StoppedRewards, ABoxOpenedWithDiamondsOrAtTheEndOfItsTimeBringsAllItHolds
                             KillAfter("tap SecondButtonAction"), KillAfter("wait 0.1"), Panels});
   ExpectEachMomentKeepsAll(
       {"tap WarehouseAction", "wait 1", KillAfter("tap BoxTapped#2"), KillAfter("wait 0.1"), Panels});
+  // A video takes half an hour off.
+  ExpectEachMomentKeepsAll({"tap WarehouseAction", "wait 1", "tap BoxTapped", "wait 1", "tap FirstButtonAction", Video,
+                            KillAfter("wait 0.1"), "tap ButtonAction"});
 }
 
 // A late mission that brings a box back, on a ship that gains levels: the result screen, each panel of the levels and
