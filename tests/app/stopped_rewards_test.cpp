@@ -8,11 +8,13 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <tuple>
 
 #include "core/cards/cards_controller.h"
 #include "core/progress/challenge.h"
 #include "core/progress/daily_rewards.h"
 #include "core/progress/loot_box_model.h"
+#include "core/progress/ship_energy_model.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/quests/challenge_row.h"
 #include "online/arcade_fixture.h"
@@ -33,8 +35,8 @@ struct Holdings {
   std::int64_t Diamonds = 0;
   std::map<std::string, int> Cards;  // by deck and card
   int Boxes = 0;
-  int BoxMinutesLeft = 0;                  // of all their unlocks together
-  std::vector<std::pair<int, int>> Ships;  // level and experience
+  int BoxMinutesLeft = 0;                        // of all their unlocks together
+  std::vector<std::tuple<int, int, int>> Ships;  // level, experience and energy
   int QuestsClaimed = 0;
   int DealsBought = 0;
   int DaysRewarded = 0;
@@ -53,7 +55,7 @@ struct Holdings {
     count("one-use", record.DisposableDeck);
     for (const auto& ship : record.AllShips) {
       count(core::EnumName(ship->Type), ship->ShipDeck.FullDeck);
-      held.Ships.emplace_back(ship->Level, static_cast<int>(ship->Experience));
+      held.Ships.emplace_back(ship->Level, static_cast<int>(ship->Experience), ship->Energy->CurrentEnergy());
     }
     for (const auto& box : record.wareHouse) {
       if (!box || box->placeholder) continue;
@@ -71,7 +73,8 @@ struct Holdings {
     out << held.Gold << " gold, " << held.Diamonds << " diamonds, " << held.Boxes << " boxes with "
         << held.BoxMinutesLeft << " minutes to go, " << held.QuestsClaimed << " quests claimed, " << held.DealsBought
         << " deals, " << held.DaysRewarded << " days rewarded; ships";
-    for (const auto& [level, xp] : held.Ships) out << " " << level << "/" << xp;
+    for (const auto& [level, xp, energy] : held.Ships)
+      out << " level " << level << " " << xp << " xp " << energy << " energy";
     out << "; cards";
     for (const auto& [card, copies] : held.Cards) out << " " << card << " x" << copies;
     return out;
@@ -249,6 +252,13 @@ TEST_F(StoppedRewards, WhatARunBroughtBackIsKeptFromItsResultScreenOn) {
   ExpectEachMomentKeepsAll({"mission 308", "autoplay", KillAfter("wait 3"), "tap ContinueButtonPressed",
                             KillAfter("until RaisedLevel"), Panels, KillAfter("until SuppliesRecovered"),
                             KillAfter("tap ContinueAction")});
+}
+
+// What a video pays for on an offer is the player's before the alert that ends the video is answered.
+TEST_F(StoppedRewards, AVideoOnADoublerPaysBeforeItsAlert) {
+  Prepare([] {});
+  ExpectEachMomentKeepsAll({"mission 308", "autoplay", "wait 3", "tap XpMultiplierButtonAction", "wait 1",
+                            "tap ViewAdButtonAction", Video, KillAfter("wait 0.1"), "tap ButtonAction"});
 }
 
 TEST_F(StoppedRewards, AClaimedQuestOrDailyRewardBringsItsCard) {

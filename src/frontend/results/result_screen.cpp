@@ -91,16 +91,27 @@ void ResultScreen::GoldMultiplierButtonAction() {
       Owned([this](economy::GoldMultiplierScript& doubler) { doubler.ResultScreen = this; }));
 }
 
-void ResultScreen::XpMultiplierApplied() {
-  ShowShip(AddExperience(Status().CurrentActionLoopXpAmount()));
+void ResultScreen::CreditXpDoubling() {
+  if (_doubledXp) return;
+  _doubledXp = AddExperience(Status().CurrentActionLoopXpAmount());
   KeepSettlement();
+}
+
+void ResultScreen::CreditGoldDoubling() {
+  if (std::exchange(_goldDoubled, true)) return;
+  core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
+  KeepSettlement();
+}
+
+void ResultScreen::XpMultiplierApplied() {
+  CreditXpDoubling();
+  ShowShip(*_doubledXp);
   ProgressBar->PointsAnimation();
   ShowDoubled(*TotalXPNumberText, Status().CurrentActionLoopXpAmount());
 }
 
 void ResultScreen::GoldMultiplierApplied() {
-  core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
-  KeepSettlement();
+  CreditGoldDoubling();
   ShowDoubled(*TotalGoldNumberText, Status().CurrentActionLoopGoldAmount());
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/flow/game_mode.h"
@@ -33,7 +34,10 @@ class ResultScreen : public engine::Component {
   void XpMultiplierButtonAction();
   void GoldMultiplierButtonAction();
 
-  // For the doublers, once they are paid: credits the run's experience or gold a second time.
+  // For the doublers, as soon as one is paid: credits the run's experience or gold a second time, and saves.
+  void CreditXpDoubling();
+  void CreditGoldDoubling();
+  // Once the doubler has gone: shows the doubled total, crediting it first when that was not done.
   void XpMultiplierApplied();
   void GoldMultiplierApplied();
 
@@ -64,6 +68,8 @@ class ResultScreen : public engine::Component {
   void ShowDoubled(engine::Text& total, std::int64_t runAmount);
 
   std::string _typeAndLevelKey;
+  std::optional<core::XpProgressionStatusStruct> _doubledXp;
+  bool _goldDoubled = false;
 };
 
 }  // namespace frontend
