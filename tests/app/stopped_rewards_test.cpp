@@ -119,7 +119,9 @@ class StoppedRewards : public online::ArcadeTest {
 
   // Checks every moment of the way against the whole way gone through and the game left in the background.
   void ExpectEachMomentKeepsAll(const Way& way) {
-    const Run whole = Go(way, true);
+    Way settled = way;
+    settled.push_back("wait 2");  // for what the last step has set going
+    const Run whole = Go(settled, true);
     ASSERT_NE(whole.Held, Before) << "the way brought nothing";
     if (std::ranges::count(way, Panels) > 0) {
       ASSERT_THAT(whole.Steps, testing::Contains("tap MainAction"));
