@@ -91,17 +91,7 @@ class ProgramTest : public GameTest {
  protected:
   // Keeps the user's own settings, display and sound out of it.
   Words CommandLine(const std::string& program, const Words& flags = {}, const Words& environment = {}) const {
-    Words words = {"env",
-                   "-u",
-                   "DISPLAY",
-                   "-u",
-                   "WAYLAND_DISPLAY",
-                   "SDL_AUDIODRIVER=none",
-                   "XDG_CONFIG_HOME=" + Folder.Path().string()};
-    words.insert(words.end(), environment.begin(), environment.end());
-    words.insert(words.end(), {program, "--data", Options.Platform.DataFolder});
-    words.insert(words.end(), flags.begin(), flags.end());
-    return words;
+    return ProgramLine(Folder.Path(), Options.Platform.DataFolder, program, flags, environment);
   }
 
   static void ExpectRefusal(const Words& commandLine, const std::string& reason) {

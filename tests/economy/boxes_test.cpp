@@ -52,8 +52,9 @@ class Boxes : public EconomyTest {
     Tap("SecondButtonAction");
   }
 
-  void ExpectContentsOfMediumBox(Purse expected) {
-    const int cards = CardsOwned();
+  // The box was opened with `cards` copies owned. Its cards are the player's before their panels show.
+  void ExpectContentsOfMediumBox(int cards, Purse expected) {
+    EXPECT_EQ(CardsOwned(), cards + 3);
     EXPECT_EQ(AcceptRewards(), 5);
     ExpectAlsoAfterRestart(expected);
     EXPECT_EQ(CardsOwned(), cards + 3);
@@ -111,8 +112,9 @@ TEST_F(Boxes, ABoxUnlocksWhileTheGameIsClosedAndThenOpensAtATap) {
   Tap("WarehouseAction");
   EXPECT_FALSE(Shows(Tr("WareHouseBoxReady")));
   Sleep(1min);
+  const int cards = CardsOwned();
   Tap("BoxTapped");
-  ExpectContentsOfMediumBox({1200, 11});
+  ExpectContentsOfMediumBox(cards, {1200, 11});
   EXPECT_FALSE(Record().GetWareHouse(0));
 }
 
@@ -124,6 +126,7 @@ TEST_F(Boxes, EachWholeVideoTakesHalfAnHourOff) {
   Tap("CloseVideoAction");
   EXPECT_EQ(Record().GetWareHouse(0)->HardCurrencyPriceForForceOpen(), 2);
 
+  const int cards = CardsOwned();
   for (int video = 0; video < 2; ++video) {
     WatchVideo("FirstButtonAction");
     EXPECT_TRUE(Shows(Tr("ModalAlertSeenAdBoxText", 30)));
@@ -131,7 +134,7 @@ TEST_F(Boxes, EachWholeVideoTakesHalfAnHourOff) {
     Tap("BoxTapped");
   }
   EXPECT_THAT(Reported("Ads-OpenBox"), ElementsAre(1, 2));
-  ExpectContentsOfMediumBox({1200, 11});
+  ExpectContentsOfMediumBox(cards, {1200, 11});
 }
 
 TEST_F(Boxes, DiamondsPayForTheTimeLeftAndOnlyOneBoxUnlocksAtATime) {
@@ -152,9 +155,10 @@ TEST_F(Boxes, DiamondsPayForTheTimeLeftAndOnlyOneBoxUnlocksAtATime) {
 
   Tap("BoxTapped");
   Game->Clock().Advance(31 * 60);
+  const int cards = CardsOwned();
   Tap("SecondButtonAction");
   EXPECT_THAT(Reported("Diamonds"), ElementsAre(2, 3));
-  ExpectContentsOfMediumBox({400, 1});
+  ExpectContentsOfMediumBox(cards, {400, 1});
 }
 
 TEST_F(Boxes, ABoxThatTurnsReadyInItsModalOpensFree) {
@@ -174,8 +178,9 @@ TEST_F(Boxes, ABoxThatTurnsReadyInItsModalOpensFree) {
   Game->Wait(0.4);
   Record().GetWareHouse(1)->TimeStarted -= 3600;
   ASSERT_TRUE(Game->FindWidget("FirstButtonAction"));
+  const int cards = CardsOwned();
   Tap("SecondButtonAction");
-  ExpectContentsOfMediumBox({1400, 12});
+  ExpectContentsOfMediumBox(cards, {1400, 12});
 }
 
 TEST_F(Boxes, AFullWarehouseWarnsAndLosesTheFifthBox) {

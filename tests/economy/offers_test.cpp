@@ -45,8 +45,9 @@ TEST_F(Offers, AVideoDoublesTheExperienceOfAPlayerWithoutDiamonds) {
   EXPECT_TRUE(Shows(Tr("StoreNotEnoughDiamondsContext")));
   Tap("CloseButtonAction");
 
+  // The video has paid for it, so it is the ship's before the alert that says so is answered.
   WatchVideo("ViewAdButtonAction");
-  EXPECT_EQ(core::CurrentShip().Experience, 40);
+  EXPECT_EQ(core::CurrentShip().Experience, 80);
   Tap("ButtonAction");
   EXPECT_THAT(Reported("Ads-XPMultiplier"), ElementsAre(1));
   ExpectAlsoAfterRestart({0, 0});
@@ -75,7 +76,8 @@ TEST_F(Offers, EnergyIsSoldForADiamondOrAVideoAndSaved) {
   for (int video = 0; video < 2; ++video) {
     openOffer();
     WatchVideo("ViewAdButtonAction");
-    // The energy comes with the confirmation's key, after the autosave has written what the video counted.
+    // The video has paid for the energy, so it is the ship's before the confirmation's key.
+    EXPECT_EQ(energy(), 17);
     Game->Wait(6);
     Tap("ButtonAction");
     EXPECT_EQ(energy(), 17);

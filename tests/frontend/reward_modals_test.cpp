@@ -43,7 +43,7 @@ class RewardModals : public tests::GameTest {
   int QueuesEnded = 0;
 };
 
-TEST_F(RewardModals, ABoxCreditsItsMoneyAtOnceAndEachCardOnItsPanel) {
+TEST_F(RewardModals, ABoxCreditsAllItHoldsBeforeItsPanelsAndAPanelMaySellItsCard) {
   Modals->ShowLootBoxContentModals(
       {.GoldAmount = 200,
        .DiamondAmount = 5,
@@ -52,20 +52,22 @@ TEST_F(RewardModals, ABoxCreditsItsMoneyAtOnceAndEachCardOnItsPanel) {
        .SpecialCardShipTypeArray = {ShipTypeScout, ShipTypeFighter}});
   EXPECT_EQ(Record().TotalGoldAmount, 1200);
   EXPECT_EQ(Record().totalDiamondAmount, 5);
+  // The scout is not owned, so its card is skipped.
+  EXPECT_EQ(Copies(DisposableCardKamikaze), 1);
+  EXPECT_EQ(Copies(DisposableCardShieldBig), 1);
+  EXPECT_EQ(Copies(CardGatlingGun), 1);
   Game->Wait(0.5);
   EXPECT_THAT(Game->Texts(), Contains("Diamonds"));
   EXPECT_THROW(Game->Tap("ButtonAction"), driver::DriveError);  // of the screen underneath
   Answer("MainAction");
   Answer("MainAction");
 
-  EXPECT_EQ(Copies(DisposableCardKamikaze), 0);
   Answer("MainAction");
   EXPECT_EQ(Copies(DisposableCardKamikaze), 1);
   Answer("SecondaryAction");
   EXPECT_EQ(Copies(DisposableCardShieldBig), 0);
   EXPECT_EQ(Record().TotalGoldAmount, 1300);
 
-  // The scout is not owned, so its card is skipped.
   EXPECT_EQ(QueuesEnded, 0);
   Answer("MainAction");
   EXPECT_EQ(Copies(CardGatlingGun), 1);
@@ -99,6 +101,23 @@ TEST_F(RewardModals, AThirdCopyOffersTheMergeWithTheValuesOfTheShipThatGetsIt) {
   Answer("ContinueButtonAction");
   EXPECT_EQ(Copies(CardDoubleLaser, ShipTypeBomber), 1);
   EXPECT_EQ(Record().TotalGoldAmount, 0);
+  EXPECT_EQ(QueuesEnded, 1);
+}
+
+// Both copies are the ship's before the first panel, and each panel still counts the copies as they came.
+TEST_F(RewardModals, TwoCopiesOfOneCardInOneRewardShowTheCountEachOfThemMade) {
+  core::CurrentShip().ShipDeck.FullDeck[core::CardDeckType::specialDeck][CardSimpleLaser] = 1;
+  Modals->ShowLootBoxContentModals({.SpecialCardArray = {Card(CardSimpleLaser), Card(CardSimpleLaser)},
+                                    .SpecialCardShipTypeArray = {ShipTypeFighter, ShipTypeFighter}});
+  EXPECT_EQ(Copies(CardSimpleLaser), 3);
+  Game->Wait(0.5);
+  EXPECT_THAT(Game->Texts(), Contains(core::Tr("ModalUpgradeCardAdded", 2, 3)));
+  EXPECT_FALSE(Game->FindWidget("SecondaryAction")) << "no merge with two copies";
+  Answer("MainAction");
+  Game->Wait(0.5);
+  EXPECT_THAT(Game->Texts(), Contains(core::Tr("ModalUpgradeCardAdded", 3, 3)));
+  EXPECT_TRUE(Game->FindWidget("SecondaryAction"));
+  Answer("MainAction");
   EXPECT_EQ(QueuesEnded, 1);
 }
 

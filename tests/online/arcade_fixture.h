@@ -6,12 +6,22 @@
 #include "engine/ui/widget.h"
 #include "online/backend/play_fab_controller.h"
 #include "support/game_test.h"
+#include "support/server_process.h"
 
 namespace online {
 
 class ArcadeTest : public tests::GameTest {
  protected:
   static constexpr const char* Passphrase = "correct horse";
+
+  // The real backend, its clock set to the games'. A later start is on another port.
+  void StartServer() {
+    const auto offset = std::chrono::floor<std::chrono::seconds>(Options.Now - std::chrono::system_clock::now());
+    Server.reset();
+    Server.emplace(Folder.Path() / "server",
+                   std::vector<std::string>{"--port", "0", "--clock-offset=" + std::to_string(offset.count())});
+    Options.Platform.Server = Server->Url();
+  }
 
   // Each device has a data folder of its own. `prepare` may change the record before the home screen opens.
   void StartAtHome(const std::string& device = "data", const std::function<void()>& prepare = {}) {
@@ -89,6 +99,8 @@ class ArcadeTest : public tests::GameTest {
     core::Scenes().EndActionLoop(true);
     Game->Until("ArcadeEnd");
   }
+
+  std::optional<tests::ServerProcess> Server;
 };
 
 }  // namespace online

@@ -3,7 +3,6 @@
 #include "bot/bot.h"
 #include "driver/story.h"
 #include "platform/analytics/analytics_log.h"
-#include "support/server_process.h"
 
 namespace online {
 namespace {
@@ -15,15 +14,6 @@ using testing::ElementsAre;
 
 class ArcadeRivalsTest : public ArcadeTest {
  protected:
-  // The server's clock is set to the games'.
-  void StartServer() {
-    const auto offset = std::chrono::floor<std::chrono::seconds>(Options.Now - std::chrono::system_clock::now());
-    Server.reset();
-    Server.emplace(Folder.Path() / "server",
-                   std::vector<std::string>{"--port", "0", "--clock-offset=" + std::to_string(offset.count())});
-    Options.Platform.Server = Server->Url();
-  }
-
   void TakeOff() {
     driver::GiveStoryCards(201);
     Tap("FightAction");
@@ -66,8 +56,6 @@ class ArcadeRivalsTest : public ArcadeTest {
     Await("LoadTodayMission");
     return Record().TotalGoldAmount - gold;
   }
-
-  std::optional<tests::ServerProcess> Server;
 };
 
 TEST_F(ArcadeRivalsTest, TwoPlayersRaceEachOtherAndCollectTheirAwardsOnce) {

@@ -15,6 +15,22 @@ namespace tests {
 
 std::string BuiltProgram(std::string_view name) { return engine::ProgramFolder() / name; }
 
+std::vector<std::string> ProgramLine(const std::filesystem::path& configuration, const std::filesystem::path& data,
+                                     const std::string& program, const std::vector<std::string>& flags,
+                                     const std::vector<std::string>& environment) {
+  std::vector<std::string> words = {"env",
+                                    "-u",
+                                    "DISPLAY",
+                                    "-u",
+                                    "WAYLAND_DISPLAY",
+                                    "SDL_AUDIODRIVER=none",
+                                    "XDG_CONFIG_HOME=" + configuration.string()};
+  words.insert(words.end(), environment.begin(), environment.end());
+  words.insert(words.end(), {program, "--data", data});
+  words.insert(words.end(), flags.begin(), flags.end());
+  return words;
+}
+
 ChildProcess::ChildProcess(std::vector<std::string> commandLine, Hear hear) {
   std::vector<char*> arguments;
   for (std::string& word : commandLine) arguments.push_back(word.data());

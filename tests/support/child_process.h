@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@ namespace tests {
 
 // A program of this build, by its full path.
 std::string BuiltProgram(std::string_view name);
+
+// The command line of `program` on the data folder `data`, kept from the user's own settings (they are looked for in
+// `configuration`), display and sound.
+std::vector<std::string> ProgramLine(const std::filesystem::path& configuration, const std::filesystem::path& data,
+                                     const std::string& program, const std::vector<std::string>& flags = {},
+                                     const std::vector<std::string>& environment = {});
 
 class ChildProcess {
  public:

@@ -13,19 +13,20 @@ namespace economy {
 
 using core::Tr;
 
-void LootBoxCollectedScript::SetupView(core::LootBoxModel& box) {
+void LootBoxCollectedScript::SetupView(core::LootBoxModel& box, bool warehouseFull) {
   _tutorial = box.tutorial;
-  Show(box, Tr("BoxCollectedRecoveredTitle"), Tr("BoxCollectedRecoveredText", box.LootBoxSizeString()));
+  Show(box, warehouseFull, Tr("BoxCollectedRecoveredTitle"), Tr("BoxCollectedRecoveredText", box.LootBoxSizeString()));
   core::Persist();
   MeshContainer->Rattle();
   core::SoundFxManager::PlayClip("sounds/FX/Boxes");
 }
 
-void LootBoxCollectedScriptFull::SetupView(core::LootBoxModel& box) {
-  Show(box, Tr("BoxCollectedWarehouseFullTitle"), Tr("BoxCollectedWarehouseFullText"));
+void LootBoxCollectedScriptFull::SetupView(core::LootBoxModel& box, bool warehouseFull) {
+  Show(box, warehouseFull, Tr("BoxCollectedWarehouseFullTitle"), Tr("BoxCollectedWarehouseFullText"));
 }
 
-void LootBoxScreen::Show(core::LootBoxModel& box, std::string title, std::string description) {
+void LootBoxScreen::Show(core::LootBoxModel& box, bool warehouseFull, std::string title, std::string description) {
+  _warehouseFull = warehouseFull;
   TitleText->Value = std::move(title);
   DescriptionText->Value = std::move(description);
   ContinueButtonText->Value = Tr("ContinueButton");
@@ -34,7 +35,7 @@ void LootBoxScreen::Show(core::LootBoxModel& box, std::string title, std::string
 }
 
 void LootBoxScreen::CheckLootboxFull() {
-  if (!core::Record().WithLootboxFull()) {
+  if (!_warehouseFull || !core::Record().WithLootboxFull()) {
     Continue();
     return;
   }

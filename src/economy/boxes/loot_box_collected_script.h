@@ -22,10 +22,12 @@ class LootBoxScreen : public engine::Component {
 
  protected:
   // Also uncovers the screen.
-  void Show(core::LootBoxModel& box, std::string title, std::string description);
+  void Show(core::LootBoxModel& box, bool warehouseFull, std::string title, std::string description);
 
   // Only a first box that was stored carries its tutorial on: one that found the warehouse full is gone.
   bool _tutorial = false;
+  // As the box left it, since the boxes of one run are all stored before the first of their screens.
+  bool _warehouseFull = false;
 
  private:
   void CheckLootboxFull();
@@ -34,12 +36,12 @@ class LootBoxScreen : public engine::Component {
 
 class LootBoxCollectedScript : public LootBoxScreen {
  public:
-  void SetupView(core::LootBoxModel& box);
+  void SetupView(core::LootBoxModel& box, bool warehouseFull);
 };
 
 class LootBoxCollectedScriptFull : public LootBoxScreen {
  public:
-  void SetupView(core::LootBoxModel& box);
+  void SetupView(core::LootBoxModel& box, bool warehouseFull);
 };
 
 }  // namespace economy

@@ -2,6 +2,7 @@
 
 #include "core/hub/game.h"
 #include "core/progress/countdown_text.h"
+#include "core/progress/player_status.h"
 #include "core/progress/progress.h"
 #include "core/tuning/formula_parser.h"
 #include "economy/boxes/warehouse_controller.h"
@@ -83,7 +84,8 @@ void OpenLootBoxScript::UpdateTimer() {
 void OpenLootBoxScript::FirstButtonAction() {
   WatchVideo(*this, {"Ads-OpenBox", &core::Progress::TotalAdsOpenBoxAccumulated}, [this] {
     _lootBox->DiscountTime();
-    core::Persist();
+    // The video is watched: its half hour is kept at once.
+    core::Status().PersistCurrentProgress(true);
     CloseButtonAction(true);
     ConfirmVideo(Tr("ModalAlertSeenAdBoxText", MinutesPerVideo), _warehouseController->HomeModalSet.Get());
   });

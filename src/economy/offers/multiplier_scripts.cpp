@@ -17,7 +17,8 @@ GoldMultiplierScript::GoldMultiplierScript()
                         .VideoConfirmation = "ModalAlertSeenAdGoldText",
                         .Videos = {"Ads-GoldMultiplier", &Progress::TotalAdsGoldMultiplierAccumulated},
                         .FixedPrice = Constants::HARD_CURRENCY_COST_GOLD_MULTIPLIER},
-                       core::Overlay::GoldMultiplier, &frontend::ResultScreen::GoldMultiplierApplied) {}
+                       core::Overlay::GoldMultiplier, &frontend::ResultScreen::CreditGoldDoubling,
+                       &frontend::ResultScreen::GoldMultiplierApplied) {}
 
 XPMultiplierScript::XPMultiplierScript()
     : MultiplierScript({.Title = "XPMultiplierTitle",
@@ -26,9 +27,14 @@ XPMultiplierScript::XPMultiplierScript()
                         .VideoConfirmation = "ModalAlertSeenAdXPText",
                         .Videos = {"Ads-XPMultiplier", &Progress::TotalAdsXPMultiplierAccumulated},
                         .FixedPrice = Constants::HARD_CURRENCY_COST_XP_MULTIPLIER},
-                       core::Overlay::XpMultiplier, &frontend::ResultScreen::XpMultiplierApplied) {}
+                       core::Overlay::XpMultiplier, &frontend::ResultScreen::CreditXpDoubling,
+                       &frontend::ResultScreen::XpMultiplierApplied) {}
 
 void MultiplierScript::CloseAction() { core::Scenes().Unload(_overlay); }
+
+void MultiplierScript::Credit() {
+  if (ResultScreen) std::invoke(_credit, *ResultScreen);
+}
 
 void MultiplierScript::ApplyMultiplier() {
   core::Scenes().Unload(_overlay, [screen = ResultScreen, doubling = _doubling] {

@@ -21,13 +21,16 @@ class MultiplierScript : public Offer {
  protected:
   using Doubling = void (frontend::ResultScreen::*)();
 
-  MultiplierScript(const OfferTerms& terms, core::Overlay overlay, Doubling doubling)
-      : Offer(terms), _overlay(overlay), _doubling(doubling) {}
+  // `credit` doubles the run's total in the record; `doubling` then shows it on the result screen.
+  MultiplierScript(const OfferTerms& terms, core::Overlay overlay, Doubling credit, Doubling doubling)
+      : Offer(terms), _overlay(overlay), _credit(credit), _doubling(doubling) {}
 
  private:
+  void Credit() override;
   void Grant() override { ApplyMultiplier(); }
 
   core::Overlay _overlay;
+  Doubling _credit;
   Doubling _doubling;
 };
 

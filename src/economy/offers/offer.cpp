@@ -28,6 +28,7 @@ void Offer::HardCurrencyButtonAction() {
   if (_paid || !PayDiamonds(price)) return;
   MarkPaid();
   if (ContinuesRun()) Monetization().ActionLoopMonetizationUsed(MonetizationType::Diamond, static_cast<int>(price));
+  Credit();
   Grant();
 }
 
@@ -35,6 +36,7 @@ void Offer::ViewAdButtonAction() {
   if (_paid) return;
   WatchVideo(*this, _terms.Videos, [this] {
     MarkPaid();
+    Credit();
     ConfirmVideo(Tr(_terms.VideoConfirmation), ModalSetController.Get(), Owned([this] { GrantForVideo(); }));
   });
 }

@@ -1,7 +1,9 @@
 // What every pay-or-watch offer shares: its texts, its price, and one payment, in diamonds or by a video.
 //
 // An offer derives from this, states its terms and says in Grant what the payment buys. Once it is paid, all its keys
-// are dead, so that nothing is paid twice or thrown away while the purchase is under way.
+// are dead, so that nothing is paid twice or thrown away while the purchase is under way. What the purchase adds to
+// the record goes in Credit, which runs as soon as the payment is made, before the alert that a video ends in: a game
+// stopped on that alert keeps what the video paid for.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +46,7 @@ class Offer : public engine::Component {
   bool IsPaid() const { return _paid; }
 
  private:
+  virtual void Credit() {}
   virtual void Grant() = 0;
 
   bool ContinuesRun() const { return !_terms.FixedPrice; }

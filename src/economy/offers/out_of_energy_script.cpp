@@ -22,12 +22,13 @@ void OutOfEnergyScript::Start() {
   _shipModel = core::Status().CurrentShip();
 }
 
-void OutOfEnergyScript::Grant() {
+void OutOfEnergyScript::Credit() {
   _shipModel->Energy->AddEnergy(Constants::HARD_CURRENCY_COST_OUT_OF_ENERGY_AMOUNT);
   core::EnergyController::RecalculateEnergyAllShips();
-  core::Persist();
-  core::Scenes().UnloadOutOfEnergy(Callback);
+  core::Status().PersistCurrentProgress(true);
 }
+
+void OutOfEnergyScript::Grant() { core::Scenes().UnloadOutOfEnergy(Callback); }
 
 void OutOfEnergyScript::CancelButtonAction() { core::Scenes().UnloadOutOfEnergy(); }
 

@@ -22,6 +22,7 @@ class OutOfEnergyScript : public Offer {
 
  private:
   void Start() override;
+  void Credit() override;
   void Grant() override;
 
   std::shared_ptr<core::ShipModel> _shipModel;

@@ -27,21 +27,33 @@ void RaffleLootBoxScript::Start() {
   if (std::ranges::any_of(Record().wareHouse, &core::LootBoxModel::tutorial)) PrepareAndShowTutorial(0);
 }
 
-void RaffleLootBoxScript::CollectBox() {
+core::RecoveredBox RaffleLootBoxScript::StoreRecoveredBox() {
   const auto box = std::make_shared<core::LootBoxModel>();
   box->placeholder = false;
   box->tutorial = !std::exchange(Record().FirstBoxCollected, true);
-  if (box->tutorial) {
-    core::Persist();
-    PrepareAndShowTutorial(TutorialDelay);
+  const bool stored = Record().AddLootBoxToWareHouse(box);
+  core::Persist();
+  return {.Box = box, .Stored = stored, .WarehouseFull = Record().WithLootboxFull()};
+}
+
+// The result screen has stored the box already; one handed over without it is stored here.
+void RaffleLootBoxScript::CollectBox() {
+  core::ContinueStruct& due = core::Scenes().CurrentContinueStruct;
+  core::RecoveredBox box;
+  if (due.RecoveredBoxes.empty()) {
+    box = StoreRecoveredBox();
+  } else {
+    box = due.RecoveredBoxes.front();
+    due.RecoveredBoxes.erase(due.RecoveredBoxes.begin());
   }
-  --core::Scenes().CurrentContinueStruct.SuppliesRecovered;
+  --due.SuppliesRecovered;
+  if (box.Box->tutorial) PrepareAndShowTutorial(TutorialDelay);
 
   const auto present = [&box](auto& screen) {
     screen.SetActive(true);
-    screen.SetupView(*box);
+    screen.SetupView(*box.Box, box.WarehouseFull);
   };
-  if (Record().AddLootBoxToWareHouse(box)) {
+  if (box.Stored) {
     present(*LootBoxCollectedScript);
     return;
   }

@@ -6,6 +6,10 @@
 
 #include "engine/ui/text.h"
 
+namespace core {
+struct RecoveredBox;
+}
+
 namespace economy {
 
 class LootBoxCollectedScript;
@@ -21,6 +25,9 @@ class RaffleLootBoxScript : public engine::Component {
   engine::Ref<engine::Text> TutorialText;
   // At home only: once the first box is open, it points the way back to the fight.
   engine::Ref<engine::Widget> TutPointer;
+
+  // Stores a box brought back, or loses it to a full warehouse; the first box ever carries the tutorial.
+  static core::RecoveredBox StoreRecoveredBox();
 
  private:
   void Start() override;

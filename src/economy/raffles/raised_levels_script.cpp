@@ -21,16 +21,26 @@ void RaisedLevelsScript::NextRaisedLevel() {
   core::ContinueStruct& due = core::Scenes().CurrentContinueStruct;
   if (RaisedLevelsIndex >= std::ssize(due.RaisedLevels)) {
     due.RaisedLevels.clear();
+    due.RaisedLevelRewards.clear();
     core::Transitions().NewTransitionIn([] { core::Scenes().Continue(); });
     return;
   }
 
-  const std::string level = due.RaisedLevels[RaisedLevelsIndex++];
+  const int index = RaisedLevelsIndex++;
+  const std::string& level = due.RaisedLevels[index];
   const auto ship = core::Status().GetShip(due.RaisedLevelsShipType);
   online::AnalyticsController::SendCustomEvent("Level " + ship->TypeName(), {{"lv", level}});
+  if (index < std::ssize(due.RaisedLevelRewards)) return ModalSet->ShowRewards(due.RaisedLevelRewards[index]);
+  auto rewards = CreditLevel(level, ship);
+  core::Status().PersistCurrentProgress(true);
+  ModalSet->ShowRewards(std::move(rewards));
+}
+
+core::RewardQueue RaisedLevelsScript::CreditLevel(const std::string& level,
+                                                  const std::shared_ptr<core::ShipModel>& ship) {
   ChallengeController::Perform(core::ChallengeType::LevelUp);
   ChallengeController::Perform(core::ChallengeType::LevelUpShip, static_cast<int>(ship->Type), std::stoi(level));
-  ModalSet->ShowRaisedLevelModals(level, ship);
+  return frontend::CreditRaisedLevel(level, ship);
 }
 
 void BuildRaisedLevel(engine::Scene& scene) {

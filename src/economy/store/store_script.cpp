@@ -113,10 +113,12 @@ void StoreScript::DailyDealSelected(const DealPtr& deal) {
   }
 }
 
+// The card is the player's in the same step as the payment: its panel, a frame or more later, only shows it.
 void StoreScript::Deliver(const DealPtr& deal) {
   deal->Purchased = true;
-  core::Persist();
-  core::Scenes().LoadModalSetAdditive([deal](frontend::ModalSetController& modals) { modals.ShowDailyDeal(*deal); });
+  auto rewards = frontend::CreditDailyDeal(*deal);
+  core::Scenes().LoadModalSetAdditive(
+      [rewards = std::move(rewards)](frontend::ModalSetController& modals) { modals.ShowRewards(rewards); });
   RefreshDailyDeals();
 }
 

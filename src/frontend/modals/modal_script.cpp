@@ -64,8 +64,8 @@ void ModalScript::ShowUnlockedCard() {
 
 void ModalScript::ShowAddedCopy() {
   const core::CardTemplate& card = *Modal.cardScript;
-  CardsController::AddCard(card, *Modal.ship);
-  const int copies = CardsController::GetCardsInDeck(card, *Modal.ship);
+  // The copy joined the ship when it was queued. A merge on an earlier panel may have used copies since.
+  const int copies = std::min(Modal.copies, CardsController::GetCardsInDeck(card, *Modal.ship));
   const int needed = CardsController::GetUpgradeLevelCardCosts(card.cardType, *Modal.ship).Cards;
 
   TitleText->Value = Tr("ModalUpgradeCardAdded", copies, needed);
@@ -77,7 +77,7 @@ void ModalScript::ShowAddedCopy() {
   ProgressBar->FillAmount = share(copies - 1);
   Play(engine::FieldTo(*ProgressBar, ProgressBar->FillAmount, share(copies), MergeBarSeconds).RealTime());
 
-  const bool canMerge = CardsController::CanMerge(card, *Modal.ship);
+  const bool canMerge = CardsController::CanMerge(card, *Modal.ship) && copies >= needed;
   DefaultAction->SetActive(!canMerge);
   MergeAction->SetActive(canMerge);
   Offer.Show(card, *Modal.ship, "ModalUpgradeAvailable", "ModalUpgradeMerge");

@@ -12,7 +12,7 @@ namespace frontend {
 
 class ModalScript : public engine::Component {
  public:
-  // Fills the panel. A further copy of a special card joins its ship here.
+  // Fills the panel with a reward that is the player's already.
   void UpdateView();
 
   // Keep, or go on.

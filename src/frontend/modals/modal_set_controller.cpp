@@ -1,7 +1,5 @@
 #include "frontend/modals/modal_set_controller.h"
 
-#include <cstdlib>
-
 #include "core/cards/cards_controller.h"
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
@@ -16,133 +14,113 @@
 #include "online/backend/arcade_records.h"
 
 namespace frontend {
-namespace {
 
 using core::CardsController;
 
-// The panels whose card is not the player's until they have answered.
-bool OffersCard(ModalType type) {
-  return type == ModalType::DisposableSpecialCard || type == ModalType::DisposableMovementCard ||
-         type == ModalType::CardUnlocked;
+core::RewardQueue CreditLootBoxContent(const economy::LootBoxContentModel& content) {
+  core::RewardQueue rewards{.LootBoxTutorial = content.Model && content.Model->tutorial};
+  rewards.AddDiamonds(content.DiamondAmount);
+  rewards.AddGold(content.GoldAmount);
+  for (const core::CardTemplate* card : content.DisposableSpecialCardArray) rewards.AddCard(card);
+  for (size_t i = 0; i < content.SpecialCardArray.size(); ++i) {
+    rewards.AddCard(content.SpecialCardArray[i], content.SpecialCardShipTypeArray.at(i));
+  }
+  return std::move(rewards.Save());
+}
+
+core::RewardQueue CreditRaisedLevel(const std::string& level, std::shared_ptr<core::ShipModel> ship) {
+  core::RewardQueue rewards;
+  rewards.AddRaisedLevel(ship, level);
+  const auto content = economy::RaisedLevelContent::RaffleContent(ship->Type, level);
+  for (const core::CardTemplate* card : content.SpecialCardArray) rewards.AddCard(card, ship->Type);
+  rewards.AddDiamonds(content.DiamondAmount);
+  rewards.AddGold(content.GoldAmount);
+  return rewards;
+}
+
+namespace {
+
+core::RewardQueue LeaderboardRewards(const online::Rewards& rewards, bool credited) {
+  core::RewardQueue queue{.AlreadyCredited = credited};
+  queue.AddDiamonds(rewards.diamonds);
+  queue.AddGold(rewards.gold);
+  return queue;
 }
 
 }  // namespace
 
-void ModalSetController::ShowLootBoxContentModals(const economy::LootBoxContentModel& content) {
-  ClearQueue();
-  _lootBoxTutorial = content.Model && content.Model->tutorial;
-  QueueDiamonds(content.DiamondAmount);
-  QueueGold(content.GoldAmount);
-  for (const core::CardTemplate* card : content.DisposableSpecialCardArray) QueueCard(card);
-  for (size_t i = 0; i < content.SpecialCardArray.size(); ++i) {
-    QueueCard(content.SpecialCardArray[i], content.SpecialCardShipTypeArray.at(i));
+void CreditLeaderboardRewards(const online::Rewards& rewards) { LeaderboardRewards(rewards, false).Save(); }
+
+core::RewardQueue LeaderboardRewardPanels(const online::Rewards& rewards) { return LeaderboardRewards(rewards, true); }
+
+core::RewardQueue CreditChallengeRewards(core::Challenge& challenge) {
+  core::RewardQueue rewards;
+  if (challenge.AwardEnum == core::AwardType::Card) {
+    rewards.AddCard(CardsController::GetCard(challenge.GetPrizeCard()),
+                    core::ShipType{challenge.Model.ChallengeExtraInt});
   }
+  rewards.AddAmount(challenge.AwardEnum, challenge.Model.AwardExtra);
+  return std::move(rewards.Save());
+}
+
+core::RewardQueue CreditDailyReward(const core::DailyReward& reward) {
+  core::RewardQueue rewards;
+  const auto award = reward.Model.AwardType();
+  if (award == core::AwardType::Card && reward.CardType && core::IsDisposable(*reward.CardType)) {
+    rewards.AddCard(CardsController::GetCard(*reward.CardType));
+  }
+  if (award) rewards.AddAmount(*award, reward.Model.AwardExtra);
+  return std::move(rewards.Save());
+}
+
+core::RewardQueue CreditDailyDeal(const core::DealModel& dealModel) {
+  core::RewardQueue rewards;
+  rewards.AddCard(CardsController::GetCard(dealModel.CardType), dealModel.ShipType);
+  return std::move(rewards.Save());
+}
+
+void ModalSetController::ShowRewards(core::RewardQueue rewards) {
+  _modalsToShow = std::move(rewards);
+  _modalsToShowIndex = 0;
   ModalShowLoop();
+}
+
+void ModalSetController::ShowLootBoxContentModals(const economy::LootBoxContentModel& content) {
+  ShowRewards(CreditLootBoxContent(content));
 }
 
 void ModalSetController::ShowRaisedLevelModals(const std::string& level, std::shared_ptr<core::ShipModel> ship) {
-  ClearQueue();
-  _modalsToShow.push_back({.modalType = ModalType::RaisedLevel, .ship = ship, .shipLevel = level});
-  const auto content = economy::RaisedLevelContent::RaffleContent(ship->Type, level);
-  for (const core::CardTemplate* card : content.SpecialCardArray) QueueCard(card, ship->Type);
-  QueueDiamonds(content.DiamondAmount);
-  QueueGold(content.GoldAmount);
-  ModalShowLoop();
-}
-
-void ModalSetController::ShowLeaderboardRewards(const online::Rewards& rewards) {
-  ClearQueue();
-  QueueDiamonds(rewards.diamonds);
-  QueueGold(rewards.gold);
-  ModalShowLoop();
+  ShowRewards(std::move(CreditRaisedLevel(level, std::move(ship)).Save()));
 }
 
 void ModalSetController::ShowChallengeRewards(core::Challenge& challenge) {
-  ClearQueue();
-  if (challenge.AwardEnum == core::AwardType::Card) {
-    QueueCard(CardsController::GetCard(challenge.GetPrizeCard()), core::ShipType{challenge.Model.ChallengeExtraInt});
-  }
-  QueueAmount(challenge.AwardEnum, challenge.Model.AwardExtra);
-  ModalShowLoop();
+  ShowRewards(CreditChallengeRewards(challenge));
 }
 
-void ModalSetController::ShowDailyReward(const core::DailyReward& reward) {
-  ClearQueue();
-  const auto award = reward.Model.AwardType();
-  if (award == core::AwardType::Card && reward.CardType && core::IsDisposable(*reward.CardType)) {
-    QueueCard(CardsController::GetCard(*reward.CardType));
-  }
-  if (award) QueueAmount(*award, reward.Model.AwardExtra);
-  ModalShowLoop();
-}
+void ModalSetController::ShowDailyReward(const core::DailyReward& reward) { ShowRewards(CreditDailyReward(reward)); }
 
-void ModalSetController::ShowDailyDeal(const core::DealModel& dealModel) {
-  ClearQueue();
-  QueueCard(CardsController::GetCard(dealModel.CardType), dealModel.ShipType);
-  ModalShowLoop();
-}
+void ModalSetController::ShowDailyDeal(const core::DealModel& dealModel) { ShowRewards(CreditDailyDeal(dealModel)); }
 
-void ModalSetController::ClearQueue() {
-  _modalsToShow.clear();
-  _modalsToShowIndex = 0;
-  _lootBoxTutorial = false;
-}
-
-void ModalSetController::QueueGold(int64_t amount) {
-  if (amount <= 0) return;
-  core::Record().TotalGoldAmount += amount;
-  _modalsToShow.push_back({.modalType = ModalType::Gold, .amount = amount});
-}
-
-void ModalSetController::QueueDiamonds(int64_t amount) {
-  if (amount <= 0) return;
-  core::Record().totalDiamondAmount += amount;
-  _modalsToShow.push_back({.modalType = ModalType::Diamond, .amount = amount});
-}
-
-void ModalSetController::QueueAmount(core::AwardType award, const std::string& amount) {
-  const int64_t number = std::strtoll(amount.c_str(), nullptr, 10);
-  if (award == core::AwardType::Gold) QueueGold(number);
-  if (award == core::AwardType::Diamond) QueueDiamonds(number);
-}
-
-// One-use cards belong to every ship. Any other card is skipped when its ship is not owned.
-void ModalSetController::QueueCard(const core::CardTemplate* card, core::ShipType shipType) {
-  if (!card) return;
-  if (card->Disposable) {
-    const auto type = card->IsSpecial() ? ModalType::DisposableSpecialCard : ModalType::DisposableMovementCard;
-    _modalsToShow.push_back({type, card, core::Status().CurrentShip()});
-  } else if (const auto ship = core::Status().GetShip(shipType); ship && card->IsSpecial()) {
-    _modalsToShow.push_back({ModalType::NonDisposableSpecialCard, card, ship});
-  }
-}
-
-void ModalSetController::ModalMainAction(ModalScript& modalScript) {
-  const ModalStruct& modal = modalScript.Modal;
-  if (OffersCard(modal.modalType)) CardsController::AddCard(*modal.cardScript, *modal.ship);
-  ModalShowLoop();
-}
+// Keeping a card needs nothing more: it joined its deck when it was queued.
+void ModalSetController::ModalMainAction(ModalScript&) { ModalShowLoop(); }
 
 void ModalSetController::ModalSecondaryAction(ModalScript& modalScript) {
   const ModalStruct& modal = modalScript.Modal;
-  if (OffersCard(modal.modalType))
-    core::Record().TotalGoldAmount += CardsController::GetSellPriceForCard(*modal.cardScript);
+  if (modal.modalType == ModalType::DisposableSpecialCard || modal.modalType == ModalType::DisposableMovementCard) {
+    core::SellCreditedCard(modal);
+  }
   ModalShowLoop();
 }
 
 void ModalSetController::ModalShowLoop() {
   core::Persist();
   engine::Destroy(_currentModal);
-  if (_modalsToShowIndex == _modalsToShow.size()) {
+  if (_modalsToShowIndex == _modalsToShow.Modals.size()) {
     EndQueue();
     return;
   }
 
-  ModalStruct modal = _modalsToShow[_modalsToShowIndex++];
-  if (modal.modalType == ModalType::NonDisposableSpecialCard &&
-      CardsController::GetCardsInDeck(*modal.cardScript, *modal.ship) == 0) {
-    modal.modalType = ModalType::CardUnlocked;
-  }
+  const ModalStruct& modal = _modalsToShow.Modals[_modalsToShowIndex++];
   Cover(true);
   _currentModal = ShowOnTop([&](engine::GameObject& object) { BuildModal(object, *this, modal); });
   _currentModal->Get<ModalScript>()->UpdateView();
@@ -152,7 +130,7 @@ void ModalSetController::EndQueue() {
   Cover(false);
   if (RunningFromModalSetAdditiveScene) core::Scenes().UnloadModalSetAdditive();
   auto* raffle = engine::Find<economy::RaffleLootBoxScript>(economy::RaffleLootBoxScript::HomeObjectName);
-  if (raffle && _lootBoxTutorial) raffle->TutPointer->SetActive(true);
+  if (raffle && _modalsToShow.LootBoxTutorial) raffle->TutPointer->SetActive(true);
   // Last, and through a copy: it may start the next queue and set itself anew.
   if (const auto waiting = OnQueueEnd) waiting();
 }

@@ -1,8 +1,9 @@
 // The queue of reward panels, shown one after another, and the dialog behind every alert (core::Utils::ShowAlert).
 //
-// A screen gets one with `AddModalSet(scene)`. Each Show... of a reward replaces the queue and credits gold and
-// diamonds at once; a card is credited on its panel. Whatever it shows comes to the front and blocks what lies under
-// it.
+// A screen gets one with `AddModalSet(scene)`. Each Credit... pays a reward into the record and saves it at once
+// (core/progress/reward_queue.h); ShowRewards then replaces the queue with its panels, which only present what is
+// already the player's. Each Show... of a reward does both in one step. Whatever it shows comes to the front and
+// blocks what lies under it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/progress/progress_enums.h"
+#include "core/progress/reward_queue.h"
 #include "engine/scene/scene.h"
 
 namespace core {
@@ -38,24 +40,20 @@ namespace frontend {
 
 class ModalScript;
 
-enum class ModalType {
-  Gold,
-  Diamond,
-  DisposableSpecialCard,
-  DisposableMovementCard,
-  RaisedLevel,
-  NonDisposableSpecialCard,
-  // What a NonDisposableSpecialCard is shown as when the ship has no copy yet.
-  CardUnlocked,
-};
+using core::ModalStruct;
+using core::ModalType;
 
-struct ModalStruct {
-  ModalType modalType{};
-  const core::CardTemplate* cardScript = nullptr;
-  std::shared_ptr<core::ShipModel> ship;  // that gains the level or the card
-  std::string shipLevel;
-  int64_t amount = 0;
-};
+// What each reward pays, credited and saved at once, as the panels that will show it.
+core::RewardQueue CreditLootBoxContent(const economy::LootBoxContentModel& content);
+// Also draws the level's reward. It leaves the save to its caller, which settles a whole run at once.
+core::RewardQueue CreditRaisedLevel(const std::string& level, std::shared_ptr<core::ShipModel> ship);
+// Yesterday's arcade award is the player's once the backend has answered with it, since that answer marks it collected
+// there: the backend client credits it, and the award screen shows only its panels.
+void CreditLeaderboardRewards(const online::Rewards& rewards);
+core::RewardQueue LeaderboardRewardPanels(const online::Rewards& rewards);
+core::RewardQueue CreditChallengeRewards(core::Challenge& challenge);
+core::RewardQueue CreditDailyReward(const core::DailyReward& reward);
+core::RewardQueue CreditDailyDeal(const core::DealModel& dealModel);
 
 class ModalSetController : public engine::Component {
  public:
@@ -63,10 +61,10 @@ class ModalSetController : public engine::Component {
   std::function<void()> OnQueueEnd;
   bool RunningFromModalSetAdditiveScene = false;
 
+  // The panels of a reward that was credited when it was queued.
+  void ShowRewards(core::RewardQueue rewards);
   void ShowLootBoxContentModals(const economy::LootBoxContentModel& content);
-  // Also draws the level's reward.
   void ShowRaisedLevelModals(const std::string& level, std::shared_ptr<core::ShipModel> ship);
-  void ShowLeaderboardRewards(const online::Rewards& rewards);
   void ShowChallengeRewards(core::Challenge& challenge);
   void ShowDailyReward(const core::DailyReward& reward);
   void ShowDailyDeal(const core::DealModel& dealModel);
@@ -88,19 +86,13 @@ class ModalSetController : public engine::Component {
   engine::Ref<engine::GameObject> BlockRaycastImage;
 
  private:
-  void ClearQueue();
-  void QueueGold(int64_t amount);
-  void QueueDiamonds(int64_t amount);
-  void QueueAmount(core::AwardType award, const std::string& amount);
-  void QueueCard(const core::CardTemplate* card, core::ShipType shipType = {});
   void ModalShowLoop();
   void EndQueue();
   void Cover(bool covered);
   engine::GameObject& ShowOnTop(const engine::Template& build);
 
-  std::vector<ModalStruct> _modalsToShow;
+  core::RewardQueue _modalsToShow;
   size_t _modalsToShowIndex = 0;
-  bool _lootBoxTutorial = false;
   engine::Ref<engine::GameObject> _currentModal;
   engine::Ref<engine::GameObject> _currentLoadingScreen;
 };

@@ -16,6 +16,7 @@ void InstantActionEndScript::Start() {
       core::Status().CurrentActionLoopDiamondAmount() > 0) {
     economy::ChallengeController::Perform(core::ChallengeType::FindDiamondInstantAction);
   }
+  KeepSettlement();
 
   InstantEndTitleText->Value = core::Tr("InstantEndTitle");
   ShowTotals(xpStatus);

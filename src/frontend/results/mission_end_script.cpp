@@ -25,6 +25,7 @@ void MissionEndScript::Start() {
   const Chapter& chapter = *core::Scenes().CurrentChapterScript();
   const core::XpProgressionStatusStruct xpStatus = SettleRun(RewardNewGoals(mission, chapter));
   CommitGoals(mission, chapter);
+  KeepSettlement();
   UpdateView(mission, xpStatus);
   core::Transitions().NewTransitionOut();
 }

@@ -6,6 +6,8 @@
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
 #include "economy/offers/multiplier_scripts.h"
+#include "economy/raffles/raffle_loot_box_script.h"
+#include "economy/raffles/raised_levels_script.h"
 #include "engine/tween/tweens.h"
 #include "online/video/monetization_controller.h"
 
@@ -24,18 +26,26 @@ XpProgressionStatusStruct ResultScreen::SettleRun(std::int64_t bonusXp) {
   _ship = Status().CurrentShip();
   _due.RaisedLevelsShipType = _ship->Type;
   _due.SuppliesRecovered = Status().CurrentActionLoopLootBoxAmount();
+  for (std::int64_t box = 0; box < _due.SuppliesRecovered; ++box) {
+    _due.RecoveredBoxes.push_back(economy::RaffleLootBoxScript::StoreRecoveredBox());
+  }
   core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
   core::Record().totalDiamondAmount += Status().CurrentActionLoopDiamondAmount();
   return AddExperience(Status().CurrentActionLoopXpAmount() + bonusXp);
 }
 
+void ResultScreen::KeepSettlement() { Status().PersistCurrentProgress(true); }
+
 XpProgressionStatusStruct ResultScreen::AddExperience(std::int64_t xp) {
   const auto status = XpProgressionStatusStruct::StatusStructWithData(*_ship, xp);
-  _due.RaisedLevels.insert(_due.RaisedLevels.end(), status.RaisedLevels.begin(), status.RaisedLevels.end());
   // The percent is measured against the level's threshold, so the level comes first.
   _ship->Level = status.CurrentlevelStatus.Level;
   _ship->Experience = status.CurrentlevelStatus.XpPoints;
   _ship->UpdatePercent();
+  for (const std::string& level : status.RaisedLevels) {
+    _due.RaisedLevels.push_back(level);
+    _due.RaisedLevelRewards.push_back(economy::RaisedLevelsScript::CreditLevel(level, _ship));
+  }
   core::Persist();
   return status;
 }
@@ -81,15 +91,27 @@ void ResultScreen::GoldMultiplierButtonAction() {
       Owned([this](economy::GoldMultiplierScript& doubler) { doubler.ResultScreen = this; }));
 }
 
+void ResultScreen::CreditXpDoubling() {
+  if (_doubledXp) return;
+  _doubledXp = AddExperience(Status().CurrentActionLoopXpAmount());
+  KeepSettlement();
+}
+
+void ResultScreen::CreditGoldDoubling() {
+  if (std::exchange(_goldDoubled, true)) return;
+  core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
+  KeepSettlement();
+}
+
 void ResultScreen::XpMultiplierApplied() {
-  ShowShip(AddExperience(Status().CurrentActionLoopXpAmount()));
+  CreditXpDoubling();
+  ShowShip(*_doubledXp);
   ProgressBar->PointsAnimation();
   ShowDoubled(*TotalXPNumberText, Status().CurrentActionLoopXpAmount());
 }
 
 void ResultScreen::GoldMultiplierApplied() {
-  core::Record().TotalGoldAmount += Status().CurrentActionLoopGoldAmount();
-  core::Persist();
+  CreditGoldDoubling();
   ShowDoubled(*TotalGoldNumberText, Status().CurrentActionLoopGoldAmount());
 }
 

@@ -1,11 +1,12 @@
 // What the three result screens share: the one settlement of a run, its totals, the experience bar and the doublers.
 //
 // A screen derives from this, has its scene call AddCollectedPanel (result_view.h), and in its Start calls SettleRun
-// once and then ShowTotals.
+// once, KeepSettlement once it has changed all it changes, and ShowTotals.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/flow/game_mode.h"
@@ -33,7 +34,10 @@ class ResultScreen : public engine::Component {
   void XpMultiplierButtonAction();
   void GoldMultiplierButtonAction();
 
-  // For the doublers, once they are paid: credits the run's experience or gold a second time.
+  // For the doublers, as soon as one is paid: credits the run's experience or gold a second time, and saves.
+  void CreditXpDoubling();
+  void CreditGoldDoubling();
+  // Once the doubler has gone: shows the doubled total, crediting it first when that was not done.
   void XpMultiplierApplied();
   void GoldMultiplierApplied();
 
@@ -41,8 +45,11 @@ class ResultScreen : public engine::Component {
   // The key of the line above the bar, which takes the ship's name and level.
   explicit ResultScreen(std::string typeAndLevelKey) : _typeAndLevelKey(std::move(typeAndLevelKey)) {}
 
-  // Credits the run's experience plus `bonusXp` to the ship that flew it, and its gold and diamonds to the balances.
+  // Credits the run's experience plus `bonusXp` to the ship that flew it, its gold and diamonds to the balances, its
+  // boxes to the warehouse and the rewards of the levels it gained; the later screens only show the boxes and levels.
   core::XpProgressionStatusStruct SettleRun(std::int64_t bonusXp = 0);
+  // Saves at once, once the screen has settled all of the run: a game stopped on it keeps what the run brought.
+  static void KeepSettlement();
   void ShowTotals(const core::XpProgressionStatusStruct& xpStatus);
   // Hands `_due` to the scene flow and leaves.
   void ContinueNextScene();
@@ -61,6 +68,8 @@ class ResultScreen : public engine::Component {
   void ShowDoubled(engine::Text& total, std::int64_t runAmount);
 
   std::string _typeAndLevelKey;
+  std::optional<core::XpProgressionStatusStruct> _doubledXp;
+  bool _goldDoubled = false;
 };
 
 }  // namespace frontend

@@ -30,6 +30,7 @@ void ArcadeEndController::Start() {
 
   UpdateView(xpStatus);
   economy::ChallengeController::Perform(core::ChallengeType::CompleteArcade);
+  KeepSettlement();
   core::Transitions().NewTransitionOut(Owned([this] { ProgressBar->PointsAnimation(); }));
   AnalyticsController::ArcadeCompleteFirebase();
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/hub/game.h"
+#include "core/progress/player_status.h"
 #include "core/progress/progress.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "online/backend/record_reader.h"
 #include "online/sign_in/apple_sign_in_controller.h"
 #include "online/sign_in/facebook_controller.h"
@@ -298,9 +300,19 @@ void PlayFabController::GetPreviousLeaderboard(int maxResultsCount,
   Fetch<PreviousLeaderboardResults>("GetPreviousLeaderboard",
                                     {{"maxResultsCount", maxResultsCount}, {"showFriends", showFriends}},
                                     [this, callback](bool success, const PreviousLeaderboardResults& results) {
-                                      if (success) _shouldGetPreviousLeaderboard = false;
+                                      if (success) {
+                                        _shouldGetPreviousLeaderboard = false;
+                                        CreditAward(results);
+                                      }
                                       callback(success, results);
                                     });
+}
+
+// The answer has marked the award collected on the backend, so it is credited now, whatever screen is up, and the
+// award screen only shows it.
+void PlayFabController::CreditAward(const PreviousLeaderboardResults& results) {
+  if (results.rankRewards.name.empty() || !core::Status().currentProgress()) return;
+  frontend::CreditLeaderboardRewards(results.rankRewards.rewards);
 }
 
 void PlayFabController::UploadArcadeScore(std::int64_t score, Callback<bool> callback) {

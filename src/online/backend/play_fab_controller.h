@@ -89,6 +89,8 @@ class PlayFabController : public engine::Component {
  private:
   struct SignInMethod;
 
+  static void CreditAward(const PreviousLeaderboardResults& results);
+
   void Login(const SignInMethod& method, const std::string& credential, Callback<LoginStruct> callback);
   void Register(const SignInMethod& method, const std::string& credential, Callback<RegisterStruct> callback);
   // The result is null after a failure.

@@ -26,7 +26,7 @@ void ChallengeAwardsScript::ButtonAction() {
   // The button is within reach again between the last modal and the overlay's end.
   if (std::exchange(_collected, true)) return;
   ModalSetController->OnQueueEnd = Owned([this] { Next(); });
-  ModalSetController->ShowLeaderboardRewards(_previousLeaderboardResults.rankRewards.rewards);
+  ModalSetController->ShowRewards(frontend::LeaderboardRewardPanels(_previousLeaderboardResults.rankRewards.rewards));
 }
 
 void ChallengeAwardsScript::Next() {
