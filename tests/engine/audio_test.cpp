@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -73,11 +74,13 @@ TEST_F(AudioTest, EachGroupReachesTheDeviceUntilItsSnapshotOrTheBackgroundSilenc
     for (int attempt = 0; attempt < 2000; ++attempt) {
       RunFrames();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      const std::string samples = tests::ReadFile(output);
-      if (samples.size() > Tail &&
-          (samples.find_first_not_of('\0', samples.size() - Tail) != samples.npos) == audible) {
-        return true;
-      }
+      // Only the newest samples: the file grows by a few hundred kilobytes a second.
+      std::ifstream in(output, std::ios::binary | std::ios::ate);
+      if (!in || in.tellg() <= std::streamoff{Tail}) continue;
+      in.seekg(-std::streamoff{Tail}, std::ios::end);
+      std::string samples(Tail, '\0');
+      in.read(samples.data(), Tail);
+      if ((samples.find_first_not_of('\0') != samples.npos) == audible) return true;
     }
     return false;
   };
