@@ -21,22 +21,9 @@
 #include "engine/window/window.h"
 #include "platform/device/notification_center.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/leaks.h"
 
 namespace driver {
-namespace {
-
-// Allocations made while one lives are never reported as leaks.
-struct LeaksNotCounted {
-#ifdef __SANITIZE_ADDRESS__
-  LeaksNotCounted() { __lsan_disable(); }
-  ~LeaksNotCounted() { __lsan_enable(); }
-#endif
-};
-
-}  // namespace
 
 using namespace engine;
 
@@ -256,9 +243,7 @@ nlohmann::json Driver::State() const {
 }
 
 Renderer& Driver::Draw() {
-  // The graphics driver keeps what it allocates while it opens and draws its first frame, and frees none of it before
-  // the program ends, by which time it is no longer loaded. The leak checker is told not to count that.
-  std::optional<LeaksNotCounted> driverOpening;
+  std::optional<tests::LeaksNotCounted> driverOpening;
   if (!_renderer) {
     driverOpening.emplace();
     _window = std::make_unique<Window>("Starhand", Screen::WindowSize(), Window::Kind::Offscreen);

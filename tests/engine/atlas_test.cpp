@@ -4,6 +4,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/gl.h"
 #include "engine/window/window.h"
+#include "support/leaks.h"
 
 namespace tests {
 namespace {
@@ -38,6 +39,8 @@ class AtlasTest : public testing::Test {
     return {};
   }
 
+  // The graphics driver's first textures and its read-backs allocate what it keeps to the end.
+  LeaksNotCounted driversOwn;
   engine::Window window{"Atlas", {64, 64}, engine::Window::Kind::Offscreen};
   int resets = 0;
   engine::Atlas atlas{[this] { ++resets; }};
