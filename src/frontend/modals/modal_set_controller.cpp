@@ -82,6 +82,10 @@ void ModalSetController::ShowDailyDeal(const core::DealModel& dealModel) {
   ModalShowLoop();
 }
 
+void ModalSetController::HideCurrentModal(bool hidden) {
+  if (_currentModal) _currentModal->SetActive(!hidden);
+}
+
 void ModalSetController::ClearQueue() {
   _modalsToShow.clear();
   _modalsToShowIndex = 0;
