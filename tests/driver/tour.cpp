@@ -337,7 +337,11 @@ constexpr Stop Stops[] = {
     {"warehouse", [](Driver& game) { Home(game, {"WarehouseAction"}); }},
     {"box-unlocking", [](Driver& game) { Home(game, {"WarehouseAction", "BoxTapped#2"}); }},
     {"box-locked", [](Driver& game) { Home(game, {"WarehouseAction", "BoxTapped#3"}); }},
-    {"box-ready", [](Driver& game) { Home(game, {"WarehouseAction", "BoxTapped"}); }},
+    {"box-ready", [](Driver& game) {
+       Home(game, {"WarehouseAction", "BoxTapped"});
+       // Its first reward enters once the box has burst open.
+       game.WaitFor("the box to open", [] { return !engine::Find("BoxOpening"); });
+     }},
     {"alert", [](Driver& game) { EarlyHome(game, {"LoadTodayMission"}); }},
     {"rating", [](Driver& game) {
        EarlyHome(game);

@@ -183,6 +183,31 @@ TEST_F(Boxes, ABoxThatTurnsReadyInItsModalOpensFree) {
   ExpectContentsOfMediumBox(cards, {1400, 12});
 }
 
+// Its first reward enters once the box has burst open on the screen, with no tap to get there; a touch cuts it short.
+TEST_F(Boxes, ABoxBurstsOpenOnTheScreenBeforeItsRewardsEnter) {
+  BringToWarehouse(2);
+  for (const bool cutShort : {false, true}) {
+    BeginUnlock();
+    Game->Clock().Advance(3600);
+    Game->Wait(1.1);
+    Game->Tap("BoxTapped");
+    Game->Wait(0.5);
+    EXPECT_TRUE(engine::Find("BoxOpening"));
+    EXPECT_FALSE(Game->FindWidget("MainAction"));
+    if (cutShort) {
+      Game->Press({270, 300});
+      Game->Release();
+      Game->Wait(0.1);
+    } else {
+      Game->WaitFor(
+          "the burst", [] { return !engine::Find("BoxOpening"); }, 2);
+    }
+    EXPECT_FALSE(engine::Find("BoxOpening"));
+    EXPECT_TRUE(Game->FindWidget("MainAction"));
+    EXPECT_EQ(AcceptRewards(), 5);
+  }
+}
+
 TEST_F(Boxes, AFullWarehouseWarnsAndLosesTheFifthBox) {
   ContinueFromResult(5);
   for (int box = 1; box <= 3; ++box) {

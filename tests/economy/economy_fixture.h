@@ -77,6 +77,9 @@ class EconomyTest : public StoryScreensTest {
 
   // Keeps everything. Returns the number of panels.
   int AcceptRewards() {
+    // A box bursts open first, and its rewards enter after it.
+    Game->WaitFor(
+        "the box to open", [] { return !engine::Find("BoxOpening"); }, 3);
     int panels = 0;
     for (; Game->FindWidget("MainAction"); ++panels) Tap("MainAction");
     return panels;

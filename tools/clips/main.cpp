@@ -57,7 +57,7 @@ const std::vector<CardClip> CardClips = {
     {CardSimpleLaser, {{Drone, 0, 4}, {Asteroid, -2, 3}, {Gold, 2, 5}}},
     {CardDoubleLaser, {{Drone, 0, 3}, {Mine, 0, 4}, {Asteroid, 2, 3}}},
     {CardAsteroidCrusher, {{Asteroid, -1, 3}, {Asteroid, 0, 3}, {Asteroid, 1, 3}, {Gold, 0, 5}}},
-    {CardPulseLaser, {{Drone, 0, 6}, {Asteroid, -1, 4}, {Asteroid, 2, 2}}},
+    {CardPulseLaser, {{Drone, 0, 5}, {Asteroid, -1, 4}, {Asteroid, 2, 2}}},
     {CardGatlingGun,
      {{Drone, -2, 5}, {Mine, -1, 4}, {Drone, 0, 5}, {Drone, 0, 6}, {Drone, 2, 4}},
      {},
@@ -150,14 +150,23 @@ core::ShipType OwnerOf(CardType card) {
   return {};
 }
 
-// A close, still view of the ship's surroundings, with nothing of the interface but the floating points.
+// The clips are shown wide, about twice as wide as high, and fill their frame: only this band of the window is kept.
+constexpr int BandHeight = 360;
+constexpr int BandTop = (960 - BandHeight) / 2;
+
+// A close, still view of the ship's surroundings, with nothing of the interface but the floating points. The band
+// holds the whole lane across, from just behind the ship to five rows ahead of it, where the targets stand.
 void ShowOnlyTheLane() {
+  constexpr float Pitch = 58;
+  constexpr float Distance = 13;
+  constexpr float Middle = StartRow + 2.4f;
   action::CardCanvas().Pad->ParentWidget()->Place.Offset.y = 2 * engine::Screen::Size().y;
-  engine::GameObject& eye = engine::Scenes::Active().Add("ClipCamera", {0, 10.5f, StartRow - 4.8f});
-  eye.SetRotation(engine::Euler(55, 0, 0));
+  const float up = Distance * std::sin(glm::radians(Pitch)), back = Distance * std::cos(glm::radians(Pitch));
+  engine::GameObject& eye = engine::Scenes::Active().Add("ClipCamera", {0, up, Middle - back});
+  eye.SetRotation(engine::Euler(Pitch, 0, 0));
   auto& camera = eye.Add<engine::VirtualCamera>();
   camera.Priority = 10;
-  camera.FieldOfView = 46;
+  camera.FieldOfView = 84;
   engine::Camera::Main()->BlendSeconds = 0;
 }
 
@@ -176,7 +185,7 @@ void RecordCard(const CardClip& clip, const std::filesystem::path& file) {
   std::vector<CardType> combo = clip.Before;
   combo.push_back(clip.Card);
   combo.insert(combo.end(), clip.After.begin(), clip.After.end());
-  Recorder recorder(sandbox.Game(), file, "crop=720:720,scale=360:360");
+  Recorder recorder(sandbox.Game(), file, fmt::format("crop=720:{}:0:{},scale=640:320", BandHeight, BandTop));
   recorder.Record(LeadIn);
   sandbox.Play(combo);
   recorder.Record(clip.Seconds - LeadIn);

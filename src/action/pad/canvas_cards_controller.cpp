@@ -163,8 +163,11 @@ PointsContainerScript& CanvasCardsController::NewPoints() {
 void CanvasCardsController::PlacePoints(PointsContainerScript& points, Vec3 worldPosition) {
   const Rect screen = Effects->Box();
   Widget& goals = *Hud->GoalsContainer;
-  const float top = std::max(Hud->Box().Min.y + ReadoutsHeight, goals.Object().IsActive() ? goals.Box().Max.y : 0);
-  const float bottom = std::min(screen.Max.y, Pad->Box().Min.y - PadTopReach);
+  const float readouts =
+      std::max(Hud->Box().Min.y + ReadoutsHeight, goals.Object().IsActive() ? goals.Box().Max.y : screen.Min.y);
+  // Read-outs that have been moved out of sight leave the whole screen.
+  const float top = std::clamp(readouts, screen.Min.y, screen.Max.y) < screen.Max.y ? readouts : screen.Min.y;
+  const float bottom = std::clamp(Pad->Box().Min.y - PadTopReach, top, screen.Max.y);
   const Vec2 wanted = Hub().PlayerController()->PlayerCamera->WorldToCanvas(worldPosition);
   points.SetCenter(_risingTexts.Place(wanted, points.LabelSize(), points.Drift(),
                                       {{screen.Min.x, top}, {screen.Max.x, bottom}}, Time::Now(Clock::Real)));

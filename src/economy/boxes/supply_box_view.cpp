@@ -21,12 +21,22 @@ const BoxShape Shapes[] = {{"box_small", -0.22f, 1.2f}, {"box_medium", -0.25f, 1
 constexpr int OpeningOrder = 500;
 
 class EndsOnTouch : public Component {
+ public:
+  explicit EndsOnTouch(std::function<void()> opened) : _opened(std::move(opened)) {}
+
+  void Opened() {
+    if (const auto opened = std::exchange(_opened, {})) opened();
+  }
+
+ private:
   void Update() override {
     if (Input::WentDown() && _armed) Destroy(Object());
     _armed = true;
   }
+  void OnDestroy() override { Opened(); }
 
   bool _armed = false;  // A quick tap is pressed and released in the frame that starts the show.
+  std::function<void()> _opened;
 };
 
 }  // namespace
@@ -75,12 +85,15 @@ void SupplyBoxView::Open(std::function<void()> burst) {
   PlayTween(*_body, opening.RealTime());
 }
 
-void PlayBoxOpening(core::LootBoxSizeType size) {
-  if (size == core::LootBoxSizeType::None) return;
-  Instantiate([size](GameObject& root) {
+void PlayBoxOpening(core::LootBoxSizeType size, std::function<void()> opened) {
+  if (size == core::LootBoxSizeType::None) {
+    if (opened) opened();
+    return;
+  }
+  Instantiate([size, &opened](GameObject& root) {
     root.SetName("BoxOpening");
     auto& canvas = root.Add<Canvas>(OpeningOrder);
-    root.Add<EndsOnTouch>();
+    auto& show = root.Add<EndsOnTouch>(std::move(opened));
     AddWidget<look::Sky>(canvas, Fill()).PlanetSize = 0;
     auto& rays = look::Rays(canvas, Centered({1700, 1700}), look::Gold.Faded(0.5f));
     rays.Object().SetScale(0.3f);
@@ -88,10 +101,10 @@ void PlayBoxOpening(core::LootBoxSizeType size) {
     box.Radius = 0.9f;
     box.Object().Add<look::Entrance>();
     box.Show(size);
-    box.Open([&canvas, &rays] {
+    box.Open([&canvas, &rays, &show] {
       core::SoundFxManager::PlayClip("sounds/FX/BoxOpen");
       look::Confetti(canvas);
-      Tween finish = ScaleTo(rays, 1, 0.3f).Wait(0.45f).Then(FadeTo(canvas, 0, 0.25f));
+      Tween finish = ScaleTo(rays, 1, 0.3f).Wait(0.45f).Call([&show] { show.Opened(); }).Then(FadeTo(canvas, 0, 0.25f));
       canvas.Play(finish.Call([&canvas] { Destroy(canvas.Object()); }).RealTime());
     });
   });

@@ -27,8 +27,8 @@ class SupplyBoxView : public engine::ModelView {
   engine::Ref<engine::GameObject> _hinge;
 };
 
-// A short show over the whole screen, in which a box of that size bursts open. It holds nothing up: the first reward
-// is already waiting under it, and any touch ends it.
-void PlayBoxOpening(core::LootBoxSizeType size);
+// A short show over the whole screen, in which a box of that size bursts open. It holds nothing up: any touch ends it.
+// `opened` runs once, as the show fades after the burst, or when a touch ends it sooner.
+void PlayBoxOpening(core::LootBoxSizeType size, std::function<void()> opened = {});
 
 }  // namespace economy

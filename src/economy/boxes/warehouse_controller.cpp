@@ -55,7 +55,11 @@ void WarehouseController::ShowModalLootBox(LootBoxPtr box) {
 void WarehouseController::OpenLootBox(LootBoxPtr box) {
   const auto content = LootBoxContentModel::ContentFromModel(std::move(box));
   HomeModalSet->ShowLootBoxContentModals(content);
-  PlayBoxOpening(content.Model->LootBoxSize());
+  // The first reward enters once the box has burst open, not under it.
+  HomeModalSet->HideCurrentModal(true);
+  PlayBoxOpening(content.Model->LootBoxSize(), Owned([this] {
+                   if (HomeModalSet) HomeModalSet->HideCurrentModal(false);
+                 }));
   UpdateWareHouse();
 }
 

@@ -101,6 +101,10 @@ void ModalSetController::ShowDailyReward(const core::DailyReward& reward) { Show
 
 void ModalSetController::ShowDailyDeal(const core::DealModel& dealModel) { ShowRewards(CreditDailyDeal(dealModel)); }
 
+void ModalSetController::HideCurrentModal(bool hidden) {
+  if (_currentModal) _currentModal->SetActive(!hidden);
+}
+
 // Keeping a card needs nothing more: it joined its deck when it was queued.
 void ModalSetController::ModalMainAction(ModalScript&) { ModalShowLoop(); }
 

@@ -68,6 +68,8 @@ class ModalSetController : public engine::Component {
   void ShowChallengeRewards(core::Challenge& challenge);
   void ShowDailyReward(const core::DailyReward& reward);
   void ShowDailyDeal(const core::DealModel& dealModel);
+  // The panel on show stays out of sight while something opens over it, and enters afresh when shown again.
+  void HideCurrentModal(bool hidden);
 
   // The player's answers on a panel: keep its card, or sell it.
   void ModalMainAction(ModalScript& modalScript);
