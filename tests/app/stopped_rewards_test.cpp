@@ -192,7 +192,11 @@ class StoppedRewards : public online::ArcadeTest {
           EXPECT_EQ(answer["ok"], true) << line << ": " << answer.value("error", "");
           continue;
         }
-        for (ask("wait 1"); shows("MainAction"); ask("wait 1")) step("tap MainAction", true);
+        // A box bursts open on the screen before its first panel enters. The waits are steps of the way, so that a
+        // shorter way taken again meets each panel as the whole way did.
+        step("wait 1", false);
+        for (int waited = 0; waited < 3 && !shows("MainAction"); ++waited) step("wait 1", false);
+        for (; shows("MainAction"); step("wait 1", false)) step("tap MainAction", true);
       }
       if (background) ask("background 30");
       drive.Stop(SIGKILL);
