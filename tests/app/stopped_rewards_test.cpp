@@ -15,6 +15,7 @@
 #include "core/progress/daily_rewards.h"
 #include "core/progress/loot_box_model.h"
 #include "core/progress/ship_energy_model.h"
+#include "core/save/save_controller.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/quests/challenge_row.h"
 #include "online/arcade_fixture.h"
@@ -102,12 +103,6 @@ class StoppedRewards : public online::ArcadeTest {
   void Keep() {
     Before = Holdings::Of(Record());
     Quit();
-    {
-      // The record then lives in its file alone. The online copy is written a while after it, and a game killed
-      // before that loads the older online copy: that is the loader's to settle.
-      const platform::Platform beforehand(Options.Platform);
-      platform::Preferences().SetString("SaveType", "Local");
-    }
     _start = Options.Now;
     fs::remove_all(_kept);
     fs::copy(Options.Platform.DataFolder, _kept, fs::copy_options::recursive);
@@ -117,22 +112,26 @@ class StoppedRewards : public online::ArcadeTest {
     }
   }
 
-  // Checks every moment of the way against the whole way gone through and the game left in the background.
+  // Checks every moment of the way against the whole way gone through and the game left in the background, with the
+  // record in the file alone and with the cloud copy beside it, which is written a while after the file.
   void ExpectEachMomentKeepsAll(const Way& way) {
     Way settled = way;
     settled.push_back("wait 2");  // for what the last step has set going
-    const Run whole = Go(settled, true);
-    ASSERT_NE(whole.Held, Before) << "the way brought nothing";
-    if (std::ranges::count(way, Panels) > 0) {
-      ASSERT_THAT(whole.Steps, testing::Contains("tap MainAction"));
-    }
-    for (size_t step = 0; step < whole.Steps.size(); ++step) {
-      if (!whole.Kills[step]) continue;
-      for (const bool background : {false, true}) {
-        const Lines prefix(whole.Steps.begin(), whole.Steps.begin() + static_cast<std::ptrdiff_t>(step) + 1);
-        EXPECT_EQ(Go(prefix, background).Held, whole.Held)
-            << "killed after \"" << whole.Steps[step] << "\" (step " << step + 1 << ")"
-            << (background ? " in the background" : "");
+    for (const core::SaveType type : {core::SaveType::Local, core::SaveType::PlayGames}) {
+      SCOPED_TRACE(core::EnumName(type));
+      const Run whole = Go(settled, true, type);
+      ASSERT_NE(whole.Held, Before) << "the way brought nothing";
+      if (std::ranges::count(way, Panels) > 0) {
+        ASSERT_THAT(whole.Steps, testing::Contains("tap MainAction"));
+      }
+      for (size_t step = 0; step < whole.Steps.size(); ++step) {
+        if (!whole.Kills[step]) continue;
+        for (const bool background : {false, true}) {
+          const Lines prefix(whole.Steps.begin(), whole.Steps.begin() + static_cast<std::ptrdiff_t>(step) + 1);
+          EXPECT_EQ(Go(prefix, background, type).Held, whole.Held)
+              << "killed after \"" << whole.Steps[step] << "\" (step " << step + 1 << ")"
+              << (background ? " in the background" : "");
+        }
       }
     }
   }
@@ -147,9 +146,13 @@ class StoppedRewards : public online::ArcadeTest {
   };
 
   // Runs the steps on the kept data folder, kills the game, relaunches it and takes what it holds.
-  Run Go(const Way& way, bool background) {
+  Run Go(const Way& way, bool background, core::SaveType type) {
     fs::remove_all(Options.Platform.DataFolder);
     fs::copy(_kept, Options.Platform.DataFolder, fs::copy_options::recursive);
+    {
+      const platform::Platform beforehand(Options.Platform);
+      platform::Preferences().SetString("SaveType", core::EnumName(type));
+    }
     Lines flags = {"--now", fmt::format("{:%FT%TZ}", fmt::gmtime(std::chrono::floor<std::chrono::seconds>(_start))),
                    "--seed", "3"};
     if (fs::exists(_keptServer)) {

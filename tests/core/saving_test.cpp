@@ -153,6 +153,25 @@ TEST_F(Saving, ACloudSaveAlsoWritesTheFileAndTheCloudCopyIsTheOneLoaded) {
   EXPECT_EQ(Record().TotalGoldAmount, 7);
 }
 
+// The game stopped after the file was written and before the cloud copy was.
+TEST_F(Saving, AFileSavedAfterTheCloudCopyIsTheOneLoadedAtLaunch) {
+  Saves().SetCurrentSaveType(SaveType::PlayGames);
+  SetGold(7, true);
+  Settle();
+  RunFor(1);
+  Saves().SetCurrentSaveType(SaveType::Local);
+  SetGold(8, true);
+  Saves().SetCurrentSaveType(SaveType::PlayGames);
+
+  std::shared_ptr<Progress> cloud;
+  Saves().LoadCloud([&](bool, auto progress) { cloud = progress; });
+  Settle();
+  ASSERT_TRUE(cloud);
+  EXPECT_EQ(cloud->TotalGoldAmount, 7);
+  Reload();
+  EXPECT_EQ(Record().TotalGoldAmount, 8);
+}
+
 TEST_F(Saving, AnEmptyCloudFallsBackToTheFileOnlyAtLaunch) {
   Saves().SetCurrentSaveType(SaveType::PlayGames);
   LoadSample(17);

@@ -146,6 +146,14 @@ void SaveController::AnswerWithCloudCopy(const std::string& bytes, bool atLaunch
     FailCloudLoad();
     return;
   }
+  // Every save writes the file at once and the cloud copy a while later, so a game stopped in between left the newer
+  // record in the file. A copy that another device saved later still wins.
+  if (atLaunch) {
+    if (auto local = LoadLocal(); local && local->LastUpdatedOn > progress->LastUpdatedOn) {
+      engine::Log("[Save] local savegame is newer than the cloud copy, loading it");
+      progress = std::move(local);
+    }
+  }
   Answer(true, std::move(progress));
 }
 

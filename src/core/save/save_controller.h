@@ -27,7 +27,8 @@ class SaveController : public engine::Component {
   void SetCurrentSaveType(SaveType type);
 
   // One load is pending at a time: a later request takes the place of an earlier one, which is then never answered.
-  // The load at launch, from the store that the save type names. With Local it answers before it returns.
+  // The load at launch, from the store that the save type names, but the local file's record when it was saved later
+  // than the cloud copy (the game was stopped before that copy was written). With Local it answers before it returns.
   void Init(LoadCallback callback);
   // Reads the local file and answers the latest request, also one that has just been answered with a failure. A damaged
   // file is set aside and counts as no record.
@@ -47,7 +48,8 @@ class SaveController : public engine::Component {
   void BeginLoad(LoadCallback callback);
   void Answer(bool success, std::shared_ptr<Progress> progress);
   void FindCloudCopy(bool atLaunch);
-  // At launch, a cloud that holds no progress leaves the choice to the local file.
+  // At launch, a cloud that holds no progress leaves the choice to the local file, and so does one whose record is
+  // older than the file's.
   void ReadCloudCopy(bool atLaunch);
   void AnswerWithCloudCopy(const std::string& bytes, bool atLaunch);
   void FailCloudLoad();
