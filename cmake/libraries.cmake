@@ -23,6 +23,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(tinyobjloader REQUIRED)
+find_package(ZLIB REQUIRED)
 
 set(font_folders /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truetype/manrope)
 find_file(TITLE_FONT LeagueSpartan-Bold.otf PATHS ${font_folders} REQUIRED)

@@ -155,6 +155,11 @@ Response Service::Get(std::string_view path) const {
   });
 }
 
+std::optional<PromotionFile> Service::FindFile(std::string_view path) const {
+  if (!path.starts_with(PromotionPath)) return std::nullopt;
+  return FindPromotionFile(_options.PromotionFolder, path.substr(PromotionPath.size()));
+}
+
 void Service::ReplaceRemoteSettings(std::string_view jsonText) { _operations->ReplaceRemoteSettings(jsonText); }
 
 }  // namespace backend
