@@ -8,6 +8,7 @@
 
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/identity_providers.h"
+#include "backend/accounts/passphrase_queue.h"
 #include "backend/arcade/arcade_functions.h"
 #include "backend/arcade/leaderboards.h"
 #include "backend/content/promotion_files.h"
@@ -25,6 +26,11 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t SmallRequestBytes = 4096;
+// Two passphrases at a time, each a core and 19 MiB: about 60 sign-ins a second. More hashers made the other
+// requests' slowest answers worse under a flood and sign-ins hardly faster. A burst of players fits in the
+// queue; a flood beyond it is turned away at once.
+constexpr std::size_t Hashers = 2;
+constexpr std::size_t WaitingSignIns = 16;
 constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
@@ -109,7 +115,8 @@ class Service::Operations {
   std::mutex _mutex;
   FolderLock _lock;
   Database _database;
-  IdentityProviders _providers{_database};
+  PassphraseQueue _passphrases{Hashers, WaitingSignIns};
+  IdentityProviders _providers{_database, _passphrases};
   Accounts _accounts{_database, _providers};
   Leaderboards _boards{_database};
 

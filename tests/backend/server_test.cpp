@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "backend/protocol/message.h"
 #include "support/files.h"
@@ -57,6 +60,67 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
   client.set_compress(true);
   EXPECT_EQ(status(client.Post("/api/CommitSavedGame", std::string(2 * MaxRequestBytes, ' '), "application/json")),
             413);
+}
+
+// Each call's milliseconds while `load` runs beside it, for at most `calls` calls or five seconds. A call that
+// gets no answer counts as its whole time-out.
+std::vector<double> TimesUnder(const std::function<void(const std::atomic<bool>& stop)>& load,
+                               const std::function<bool()>& call, int calls) {
+  using Clock = std::chrono::steady_clock;
+  std::atomic<bool> stop = false;
+  std::vector<std::jthread> loads;
+  for (int i = 0; i < 64; ++i) loads.emplace_back([&] { load(stop); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // until the flood is in full swing
+
+  std::vector<double> times;
+  const auto end = Clock::now() + std::chrono::seconds(5);
+  while (std::ssize(times) < calls && Clock::now() < end) {
+    const auto start = Clock::now();
+    const bool answered = call();
+    times.push_back(answered ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : 2000.0);
+  }
+  stop = true;
+  std::ranges::sort(times);
+  return times;
+}
+
+httplib::Client Impatient(const tests::ServerProcess& server) {
+  httplib::Client client(server.Url());
+  client.set_connection_timeout(std::chrono::seconds(2));
+  client.set_read_timeout(std::chrono::seconds(2));
+  return client;
+}
+
+TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const json signIn = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
+  ASSERT_TRUE(Post(server, "SignInWithPassphrase", signIn).contains("token"));
+  const std::string ticket =
+      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+          .at("ticket");
+
+  std::atomic<int> signedIn = 0;
+  std::atomic<int> turnedAway = 0;
+  const auto flood = [&](const std::atomic<bool>& stop) {
+    httplib::Client client = Impatient(server);
+    while (!stop) {
+      const auto answer = client.Post("/api/SignInWithPassphrase", signIn.dump(), "application/json");
+      if (answer && answer->status == 200) ++signedIn;
+      if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
+    }
+  };
+  httplib::Client probe = Impatient(server);
+  probe.set_bearer_token_auth(ticket);
+  const auto settings = [&] {
+    const auto answer = probe.Post("/api/GetRemoteSettings", "{}", "application/json");
+    return answer && answer->status == 200;
+  };
+
+  const std::vector<double> times = TimesUnder(flood, settings, 200);
+  EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
+  EXPECT_GT(signedIn, 0);
+  EXPECT_GT(turnedAway, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/passphrase_queue.h"
 #include "backend/accounts/secrets.h"
 #include "backend/protocol/names.h"
 #include "backend/protocol/refusal.h"
@@ -37,10 +38,11 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   const std::string& name = call.Input.Name("name");
   const std::string& passphrase = PassphraseOf(call);
 
+  _passphrases.CheckRoom();
   std::optional<User> known;
   exclusively([&] { known = FindUser(provider, name); });
-  if (known && !MatchesPassphrase(known->PassphraseHash, passphrase)) throw NameTaken();
-  const User user = known ? *known : User{NewPublicId(), name, HashPassphrase(passphrase)};
+  if (known && !_passphrases.Matches(known->PassphraseHash, passphrase)) throw NameTaken();
+  const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
 
   nlohmann::json answer;
   exclusively([&] {

@@ -13,6 +13,7 @@
 namespace backend {
 
 class Database;
+class PassphraseQueue;
 
 inline constexpr std::string_view SocialProvider = "social";
 inline constexpr std::string_view PlatformProvider = "platform";
@@ -22,7 +23,8 @@ class IdentityProviders {
   // Runs a piece of work alone and in one transaction.
   using Exclusively = std::function<void(const std::function<void()>&)>;
 
-  explicit IdentityProviders(Database& database) : _database(database) {}
+  IdentityProviders(Database& database, PassphraseQueue& passphrases)
+      : _database(database), _passphrases(passphrases) {}
 
   // An unknown name becomes a new user. Call it outside any transaction: it makes its own, so that
   // nobody waits while the passphrase is hashed.
@@ -46,6 +48,7 @@ class IdentityProviders {
   nlohmann::json Issue(const User& user, bool renewable, std::chrono::sys_seconds now);
 
   Database& _database;
+  PassphraseQueue& _passphrases;
 };
 
 }  // namespace backend

@@ -22,6 +22,7 @@ enum class ErrorCode {
   LinkedIdentifierAlreadyClaimed = 1184,
   NotFound = 1200,
   TooLarge = 1201,
+  Busy = 1202,
   AccountDeleted = 1322,
 };
 

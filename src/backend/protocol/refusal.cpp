@@ -26,6 +26,7 @@ constexpr ErrorKind ErrorKinds[] = {
     {ErrorCode::LinkedIdentifierAlreadyClaimed, "LinkedIdentifierAlreadyClaimed", 409},
     {ErrorCode::NotFound, "NotFound", 404},
     {ErrorCode::TooLarge, "TooLarge", 413},
+    {ErrorCode::Busy, "Busy", 503},
     {ErrorCode::AccountDeleted, "AccountDeleted", 403},
 };
 
