@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/identity_providers.h"
 #include "backend/accounts/passphrase_queue.h"
 #include "backend/arcade/arcade_functions.h"
@@ -64,7 +65,8 @@ class Service::Operations {
   json Run(const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
     if (request.Operation == "SignInWithPassphrase") {
       const json body = Parse(request.Body, SmallRequestBytes);
-      return _providers.SignIn({Arguments(body), clock(), {}}, [this](const auto& work) { Exclusively(work); });
+      return _providers.SignIn({Arguments(body), clock(), {}, request.Address},
+                               [this](const auto& work) { Exclusively(work); });
     }
     const auto found = _table.find(request.Operation);
     if (found == _table.end()) throw Refusal(ErrorCode::NotFound, "there is no such operation");
@@ -76,7 +78,7 @@ class Service::Operations {
       const auto now = clock();
       Player caller = operation.Needs == Access::Ticket ? _accounts.Authenticate(request.Ticket, now) : Player();
       const json body = Parse(request.Body, operation.MaxBytes);
-      answer = operation.Run({Arguments(body), now, std::move(caller)});
+      answer = operation.Run({Arguments(body), now, std::move(caller), request.Address});
     });
     return answer;
   }
@@ -116,7 +118,8 @@ class Service::Operations {
   FolderLock _lock;
   Database _database;
   PassphraseQueue _passphrases{Hashers, WaitingSignIns};
-  IdentityProviders _providers{_database, _passphrases};
+  PassphraseBackoff _backoff;
+  IdentityProviders _providers{_database, _passphrases, _backoff};
   Accounts _accounts{_database, _providers};
   Leaderboards _boards{_database};
 

@@ -32,6 +32,13 @@ bool IsServed(const httplib::Request& request) {
   return request.method == "POST" && isOperation && !request.is_multipart_form_data();
 }
 
+// Behind the documented proxy every peer is loopback, and the proxy names the player's address.
+std::string AddressOf(const httplib::Request& request) {
+  const bool fromLoopback = request.remote_addr.starts_with("127.") || request.remote_addr == "::1";
+  const std::string forwarded = request.get_header_value("X-Real-IP");
+  return fromLoopback && !forwarded.empty() ? forwarded : request.remote_addr;
+}
+
 Response Post(Service& service, const httplib::Request& request, const httplib::ContentReader& read) {
   // Counted here, because the library's own limit misses chunked and compressed bodies.
   std::string body;
@@ -41,7 +48,7 @@ Response Post(Service& service, const httplib::Request& request, const httplib::
   });
   if (body.size() > MaxRequestBytes) return Refusal(ErrorCode::TooLarge, "the body is too large").ToResponse();
   if (!complete) return Refusal(ErrorCode::InvalidRequest, "the body could not be read").ToResponse();
-  return service.Post({request.matches[1], std::move(body), TicketOf(request)});
+  return service.Post({request.matches[1], std::move(body), TicketOf(request), AddressOf(request)});
 }
 
 }  // namespace

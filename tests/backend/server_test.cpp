@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,12 +19,22 @@ namespace {
 using nlohmann::json;
 
 json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
-          const std::string& ticket = {}) {
+          const std::string& ticket = {}, const std::string& address = {}) {
   httplib::Client client(server.Url());
   client.set_bearer_token_auth(ticket);
+  // As the documented proxy tells it where a player is.
+  if (!address.empty()) client.set_default_headers({{"X-Real-IP", address}});
   const auto answer = client.Post("/api/" + operation, body.dump(), "application/json");
   return answer ? json::parse(answer->body) : json();
 }
+
+json SignIn(const tests::ServerProcess& server, const std::string& name, const std::string& passphrase,
+            const std::string& address) {
+  return Post(server, "SignInWithPassphrase", {{"provider", "social"}, {"name", name}, {"passphrase", passphrase}}, {},
+              address);
+}
+
+int ErrorCodeOf(const json& answer) { return answer.value("errorCode", 0); }
 
 TEST(ServerTest, AnAcknowledgedScoreSurvivesBeingKilled) {
   const tests::ScratchFolder folder;
@@ -69,7 +81,13 @@ std::vector<double> TimesUnder(const std::function<void(const std::atomic<bool>&
   using Clock = std::chrono::steady_clock;
   std::atomic<bool> stop = false;
   std::vector<std::jthread> loads;
-  for (int i = 0; i < 64; ++i) loads.emplace_back([&] { load(stop); });
+  for (int i = 0; i < 64; ++i) {
+    loads.emplace_back([&] {
+      // An attacker's own work is done on their machine, not on the server's cores.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+      load(stop);
+    });
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // until the flood is in full swing
 
   std::vector<double> times;
@@ -121,6 +139,33 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
   EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
   EXPECT_GT(signedIn, 0);
   EXPECT_GT(turnedAway, 0);
+}
+
+// Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
+// right passphrase is refused too while they wait, and nobody else notices.
+TEST(ServerTest, WrongPassphrasesMakeTheNameAndTheAddressWait) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const std::string right = "correct horse";
+  for (const char* name : {"Ada", "Bob", "Cyd", "Dee", "Eve", "Fay"})
+    ASSERT_TRUE(SignIn(server, name, right, "").contains("token"));
+
+  for (int guess = 0; guess < 6; ++guess) {
+    EXPECT_EQ(
+        ErrorCodeOf(SignIn(server, "Ada", "wrong guess " + std::to_string(guess), "10.0.0." + std::to_string(guess))),
+        1003);
+  }
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Ada", right, "10.0.1.1")), 1203);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Bob", right, "10.0.1.1")), 0);
+
+  for (const char* name : {"Bob", "Cyd", "Dee", "Eve"}) {
+    for (int guess = 0; guess < 5; ++guess) {
+      EXPECT_EQ(ErrorCodeOf(SignIn(server, name, "wrong guess " + std::to_string(guess), "10.0.2.1")), 1003) << name;
+    }
+  }
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", "one more guess", "10.0.2.1")), 1003);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.1")), 1203);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.2")), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/passphrase_queue.h"
 #include "backend/accounts/secrets.h"
 #include "backend/protocol/names.h"
@@ -41,7 +42,15 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   _passphrases.CheckRoom();
   std::optional<User> known;
   exclusively([&] { known = FindUser(provider, name); });
-  if (known && !_passphrases.Matches(known->PassphraseHash, passphrase)) throw NameTaken();
+  if (known) {
+    // Checked before the costly hash, and whether or not the passphrase is right: a guess learns nothing.
+    _backoff.Check(known->Id, call.Address, call.Now);
+    if (!_passphrases.Matches(known->PassphraseHash, passphrase)) {
+      _backoff.Failed(known->Id, call.Address, call.Now);
+      throw NameTaken();
+    }
+    _backoff.Succeeded(known->Id);
+  }
   const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
 
   nlohmann::json answer;

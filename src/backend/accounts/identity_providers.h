@@ -13,6 +13,7 @@
 namespace backend {
 
 class Database;
+class PassphraseBackoff;
 class PassphraseQueue;
 
 inline constexpr std::string_view SocialProvider = "social";
@@ -23,8 +24,8 @@ class IdentityProviders {
   // Runs a piece of work alone and in one transaction.
   using Exclusively = std::function<void(const std::function<void()>&)>;
 
-  IdentityProviders(Database& database, PassphraseQueue& passphrases)
-      : _database(database), _passphrases(passphrases) {}
+  IdentityProviders(Database& database, PassphraseQueue& passphrases, PassphraseBackoff& backoff)
+      : _database(database), _passphrases(passphrases), _backoff(backoff) {}
 
   // An unknown name becomes a new user. Call it outside any transaction: it makes its own, so that
   // nobody waits while the passphrase is hashed.
@@ -49,6 +50,7 @@ class IdentityProviders {
 
   Database& _database;
   PassphraseQueue& _passphrases;
+  PassphraseBackoff& _backoff;
 };
 
 }  // namespace backend

@@ -23,6 +23,7 @@ enum class ErrorCode {
   NotFound = 1200,
   TooLarge = 1201,
   Busy = 1202,
+  TooManyAttempts = 1203,
   AccountDeleted = 1322,
 };
 

@@ -27,6 +27,7 @@ constexpr ErrorKind ErrorKinds[] = {
     {ErrorCode::NotFound, "NotFound", 404},
     {ErrorCode::TooLarge, "TooLarge", 413},
     {ErrorCode::Busy, "Busy", 503},
+    {ErrorCode::TooManyAttempts, "TooManyAttempts", 429},
     {ErrorCode::AccountDeleted, "AccountDeleted", 403},
 };
 
