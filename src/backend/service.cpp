@@ -32,6 +32,10 @@ constexpr std::size_t SmallRequestBytes = 4096;
 // queue; a flood beyond it is turned away at once.
 constexpr std::size_t Hashers = 2;
 constexpr std::size_t WaitingSignIns = 16;
+// Enough for a household or a school behind one address, each device with an arcade account, one for its
+// saved games and a sign-in.
+constexpr std::int64_t NewAccountsAnHour = 30;
+constexpr std::int64_t SavedGameBytesAnHour = std::int64_t{64} << 20;
 constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
@@ -119,8 +123,10 @@ class Service::Operations {
   Database _database;
   PassphraseQueue _passphrases{Hashers, WaitingSignIns};
   PassphraseBackoff _backoff;
-  IdentityProviders _providers{_database, _passphrases, _backoff};
-  Accounts _accounts{_database, _providers};
+  AddressQuota _newAccounts{NewAccountsAnHour, "new accounts"};
+  AddressQuota _savedGameBytes{SavedGameBytesAnHour, "bytes of saved games"};
+  IdentityProviders _providers{_database, _passphrases, _backoff, _newAccounts};
+  Accounts _accounts{_database, _providers, _newAccounts};
   Leaderboards _boards{_database};
 
   // clang-format off
@@ -140,7 +146,7 @@ class Service::Operations {
     {"GetRemoteSettings",     {Access::Ticket, [this](auto&) { return ReadRemoteSettings(_database); }}},
     {"ListSavedGames",        {Access::Ticket, [this](auto& call) { return ListSavedGames(_database, call); }}},
     {"ReadSavedGame",         {Access::Ticket, [this](auto& call) { return ReadSavedGame(_database, call); }}},
-    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, call); }, MaxRequestBytes}},
+    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, _savedGameBytes, call); }, MaxRequestBytes}},
     {"DeleteSavedGame",       {Access::Ticket, [this](auto& call) { return DeleteSavedGame(_database, call); }}},
   };
   // clang-format on

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "backend/protocol/base64.h"
 #include "backend/protocol/message.h"
 #include "support/files.h"
 #include "support/server_process.h"
@@ -18,14 +19,19 @@ namespace {
 
 using nlohmann::json;
 
-json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
-          const std::string& ticket = {}, const std::string& address = {}) {
+json PostText(const tests::ServerProcess& server, const std::string& operation, const std::string& body,
+              const std::string& ticket = {}, const std::string& address = {}) {
   httplib::Client client(server.Url());
   client.set_bearer_token_auth(ticket);
   // As the documented proxy tells it where a player is.
   if (!address.empty()) client.set_default_headers({{"X-Real-IP", address}});
-  const auto answer = client.Post("/api/" + operation, body.dump(), "application/json");
+  const auto answer = client.Post("/api/" + operation, body, "application/json");
   return answer ? json::parse(answer->body) : json();
+}
+
+json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
+          const std::string& ticket = {}, const std::string& address = {}) {
+  return PostText(server, operation, body.dump(), ticket, address);
 }
 
 json SignIn(const tests::ServerProcess& server, const std::string& name, const std::string& passphrase,
@@ -166,6 +172,31 @@ TEST(ServerTest, WrongPassphrasesMakeTheNameAndTheAddressWait) {
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", "one more guess", "10.0.2.1")), 1003);
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.1")), 1203);
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.2")), 0);
+}
+
+// Making accounts and filling them costs an address its hour's allowance, and only that address.
+TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const auto login = [&](const std::string& device, const std::string& address) {
+    return Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", device}, {"createAccount", true}}, {},
+                address);
+  };
+  for (int device = 0; device < 30; ++device) {
+    ASSERT_TRUE(login("device " + std::to_string(device), "10.0.3.1").contains("ticket")) << device;
+  }
+  EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Newcomer", "correct horse", "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(login("device 0", "10.0.3.1")), 0);
+  EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.2")), 0);
+
+  const std::string ticket = login("device 0", "10.0.3.1").at("ticket");
+  const std::string save = json{{"name", "slot"}, {"data", ToBase64(std::string(std::size_t{1} << 20, 'x'))}}.dump();
+  for (int commit = 0; commit < 64; ++commit) {
+    ASSERT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 0) << commit;
+  }
+  EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.2")), 0);
 }
 
 }  // namespace

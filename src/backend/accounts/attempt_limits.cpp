@@ -16,6 +16,7 @@ constexpr std::chrono::seconds FirstWait = 30s;
 constexpr std::chrono::seconds LongestWait = 15min;
 // Failures this old are forgiven.
 constexpr std::chrono::seconds Memory = 1h;
+constexpr std::chrono::seconds QuotaPeriod = 1h;
 // Beyond this many names and addresses the forgiven ones are dropped; a flood of addresses beyond even that is
 // not counted rather than let the server run out of memory.
 constexpr std::size_t MostRemembered = 100'000;
@@ -64,6 +65,26 @@ void PassphraseBackoff::Count(const std::string& key, int freeFailures, std::chr
 bool PassphraseBackoff::Waits(const std::string& key, std::chrono::sys_seconds now) const {
   const auto found = _failures.find(key);
   return found != _failures.end() && now < found->second.WaitUntil;
+}
+
+void AddressQuota::Take(std::string_view address, std::int64_t amount, std::chrono::sys_seconds now) {
+  if (address.empty()) return;
+  const std::scoped_lock lock(_mutex);
+  const std::string key(address);
+  auto found = _used.find(key);
+  if (found == _used.end()) {
+    if (_used.size() >= MostRemembered) {
+      std::erase_if(_used, [&](const auto& entry) { return entry.second.Since + QuotaPeriod <= now; });
+      if (_used.size() >= MostRemembered) return;
+    }
+    found = _used.emplace(key, Used{now, 0}).first;
+  }
+  Used& used = found->second;
+  if (used.Since + QuotaPeriod <= now) used = {now, 0};
+  if (used.Amount + amount > _perHour) {
+    throw Refusal(ErrorCode::LimitReached, "too many " + _what + " from this address this hour");
+  }
+  used.Amount += amount;
 }
 
 }  // namespace backend

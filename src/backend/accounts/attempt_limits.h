@@ -1,5 +1,5 @@
-// Counts what one user name or one address did lately, so that guessing passphrases and making accounts in
-// bulk slow to a crawl while a player who mistypes now and then notices nothing. Kept in memory: a restart
+// Counts what one user name or one address did lately, so that guessing passphrases, making accounts and filling
+// them in bulk slow to a crawl while a player who mistypes now and then notices nothing. Kept in memory: a restart
 // forgets it. An empty address (the game's own backend) is never limited. Safe to call from any thread.
 #pragma once
 
@@ -33,6 +33,27 @@ class PassphraseBackoff {
 
   std::mutex _mutex;
   std::unordered_map<std::string, Failures> _failures;
+};
+
+// So much of something per address an hour, such as new accounts or bytes of saved games.
+class AddressQuota {
+ public:
+  AddressQuota(std::int64_t perHour, std::string what) : _perHour(perHour), _what(std::move(what)) {}
+
+  // Throws a Refusal with ErrorCode::LimitReached, and takes nothing, when `amount` is more than the address has
+  // left this hour.
+  void Take(std::string_view address, std::int64_t amount, std::chrono::sys_seconds now);
+
+ private:
+  struct Used {
+    std::chrono::sys_seconds Since;
+    std::int64_t Amount = 0;
+  };
+
+  const std::int64_t _perHour;
+  const std::string _what;
+  std::mutex _mutex;
+  std::unordered_map<std::string, Used> _used;
 };
 
 }  // namespace backend

@@ -50,6 +50,8 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
       throw NameTaken();
     }
     _backoff.Succeeded(known->Id);
+  } else {
+    _newUsers.Take(call.Address, 1, call.Now);
   }
   const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
 

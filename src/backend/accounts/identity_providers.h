@@ -13,6 +13,7 @@
 namespace backend {
 
 class Database;
+class AddressQuota;
 class PassphraseBackoff;
 class PassphraseQueue;
 
@@ -24,8 +25,9 @@ class IdentityProviders {
   // Runs a piece of work alone and in one transaction.
   using Exclusively = std::function<void(const std::function<void()>&)>;
 
-  IdentityProviders(Database& database, PassphraseQueue& passphrases, PassphraseBackoff& backoff)
-      : _database(database), _passphrases(passphrases), _backoff(backoff) {}
+  IdentityProviders(Database& database, PassphraseQueue& passphrases, PassphraseBackoff& backoff,
+                    AddressQuota& newUsers)
+      : _database(database), _passphrases(passphrases), _backoff(backoff), _newUsers(newUsers) {}
 
   // An unknown name becomes a new user. Call it outside any transaction: it makes its own, so that
   // nobody waits while the passphrase is hashed.
@@ -51,6 +53,7 @@ class IdentityProviders {
   Database& _database;
   PassphraseQueue& _passphrases;
   PassphraseBackoff& _backoff;
+  AddressQuota& _newUsers;
 };
 
 }  // namespace backend

@@ -24,6 +24,7 @@ enum class ErrorCode {
   TooLarge = 1201,
   Busy = 1202,
   TooManyAttempts = 1203,
+  LimitReached = 1204,
   AccountDeleted = 1322,
 };
 

@@ -28,6 +28,7 @@ constexpr ErrorKind ErrorKinds[] = {
     {ErrorCode::TooLarge, "TooLarge", 413},
     {ErrorCode::Busy, "Busy", 503},
     {ErrorCode::TooManyAttempts, "TooManyAttempts", 429},
+    {ErrorCode::LimitReached, "LimitReached", 429},
     {ErrorCode::AccountDeleted, "AccountDeleted", 403},
 };
 
