@@ -1,5 +1,6 @@
 // The real server on loopback with 100,000 players on one board, under uploads and board reads in equal parts.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <algorithm>
@@ -47,6 +48,8 @@ std::vector<std::string> SignIn(const std::string& url, int clientNumber) {
   httplib::Client client(url);
   std::vector<std::string> tickets;
   for (int player = 0; player < PlayersPerClient; ++player) {
+    // Each from an address of their own, as the proxy names them, for an address makes only a few accounts.
+    client.set_default_headers({{"X-Real-IP", fmt::format("10.1.{}.{}", clientNumber, player)}});
     const json login = {{"titleId", "T"},
                         {"customId", std::to_string(clientNumber * PlayersPerClient + player)},
                         {"createAccount", true}};

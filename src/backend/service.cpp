@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/identity_providers.h"
+#include "backend/accounts/passphrase_queue.h"
 #include "backend/arcade/arcade_functions.h"
 #include "backend/arcade/leaderboards.h"
 #include "backend/content/promotion_files.h"
@@ -25,6 +27,15 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t SmallRequestBytes = 4096;
+// Two passphrases at a time, each a core and 19 MiB: about 60 sign-ins a second. More hashers made the other
+// requests' slowest answers worse under a flood and sign-ins hardly faster. A burst of players fits in the
+// queue; a flood beyond it is turned away at once.
+constexpr std::size_t Hashers = 2;
+constexpr std::size_t WaitingSignIns = 16;
+// Enough for a household or a school behind one address, each device with an arcade account, one for its
+// saved games and a sign-in.
+constexpr std::int64_t NewAccountsAnHour = 30;
+constexpr std::int64_t SavedGameBytesAnHour = std::int64_t{64} << 20;
 constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
@@ -58,7 +69,8 @@ class Service::Operations {
   json Run(const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
     if (request.Operation == "SignInWithPassphrase") {
       const json body = Parse(request.Body, SmallRequestBytes);
-      return _providers.SignIn({Arguments(body), clock(), {}}, [this](const auto& work) { Exclusively(work); });
+      return _providers.SignIn({Arguments(body), clock(), {}, request.Address},
+                               [this](const auto& work) { Exclusively(work); });
     }
     const auto found = _table.find(request.Operation);
     if (found == _table.end()) throw Refusal(ErrorCode::NotFound, "there is no such operation");
@@ -70,7 +82,7 @@ class Service::Operations {
       const auto now = clock();
       Player caller = operation.Needs == Access::Ticket ? _accounts.Authenticate(request.Ticket, now) : Player();
       const json body = Parse(request.Body, operation.MaxBytes);
-      answer = operation.Run({Arguments(body), now, std::move(caller)});
+      answer = operation.Run({Arguments(body), now, std::move(caller), request.Address});
     });
     return answer;
   }
@@ -109,8 +121,12 @@ class Service::Operations {
   std::mutex _mutex;
   FolderLock _lock;
   Database _database;
-  IdentityProviders _providers{_database};
-  Accounts _accounts{_database, _providers};
+  PassphraseQueue _passphrases{Hashers, WaitingSignIns};
+  PassphraseBackoff _backoff;
+  AddressQuota _newAccounts{NewAccountsAnHour, "new accounts"};
+  AddressQuota _savedGameBytes{SavedGameBytesAnHour, "bytes of saved games"};
+  IdentityProviders _providers{_database, _passphrases, _backoff, _newAccounts};
+  Accounts _accounts{_database, _providers, _newAccounts};
   Leaderboards _boards{_database};
 
   // clang-format off
@@ -130,7 +146,7 @@ class Service::Operations {
     {"GetRemoteSettings",     {Access::Ticket, [this](auto&) { return ReadRemoteSettings(_database); }}},
     {"ListSavedGames",        {Access::Ticket, [this](auto& call) { return ListSavedGames(_database, call); }}},
     {"ReadSavedGame",         {Access::Ticket, [this](auto& call) { return ReadSavedGame(_database, call); }}},
-    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, call); }, MaxRequestBytes}},
+    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, _savedGameBytes, call); }, MaxRequestBytes}},
     {"DeleteSavedGame",       {Access::Ticket, [this](auto& call) { return DeleteSavedGame(_database, call); }}},
   };
   // clang-format on

@@ -85,9 +85,10 @@ Answer Whole(const Response& response, bool close, std::string_view extra = {}) 
 }
 
 Answer Refused(const http::Rejection& rejection) {
-  const bool tooLarge = rejection.Status == 413 || rejection.Status == 431;
-  Response response =
-      Refusal(tooLarge ? ErrorCode::TooLarge : ErrorCode::InvalidRequest, rejection.Message).ToResponse();
+  ErrorCode code = ErrorCode::InvalidRequest;
+  if (rejection.Status == 413 || rejection.Status == 431) code = ErrorCode::TooLarge;
+  if (rejection.Status == 503) code = ErrorCode::Busy;
+  Response response = Refusal(code, rejection.Message).ToResponse();
   response.Status = rejection.Status;
   return Whole(response, true);
 }
@@ -146,7 +147,8 @@ Answer Handle(Service& service, Exchange& exchange) {
   }
   std::string ticket;
   if (head.Authorization.starts_with(TicketPrefix)) ticket = head.Authorization.substr(TicketPrefix.size());
-  return Whole(service.Post({head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket)}), !head.KeepAlive);
+  Request request{head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket), std::move(exchange.Address)};
+  return Whole(service.Post(request), !head.KeepAlive);
 }
 
 std::string AddressOf(const sockaddr_storage& peer) {
@@ -158,7 +160,8 @@ std::string AddressOf(const sockaddr_storage& peer) {
   return text;
 }
 
-// A proxy on the same machine names the player's address; no one else may.
+// Behind the documented proxy every peer is loopback, and the proxy names the player's address; no one else
+// may.
 std::string PlayerAddress(const std::string& peer, const http::RequestHead& head) {
   const bool fromLoopback = peer.starts_with("127.") || peer == "::1" || peer.starts_with("::ffff:127.");
   return fromLoopback && !head.RealAddress.empty() ? head.RealAddress : peer;

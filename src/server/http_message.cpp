@@ -164,7 +164,9 @@ std::variant<RequestHead, Rejection> ParseHead(std::string_view text) {
 }
 
 BodyReader::BodyReader(const RequestHead& head, std::size_t maxBytes)
-    : _step(head.Chunked ? Step::ChunkSize : Step::Length), _maxBytes(maxBytes), _left(head.ContentLength.value_or(0)) {}
+    : _step(head.Chunked ? Step::ChunkSize : Step::Length),
+      _maxBytes(maxBytes),
+      _left(head.ContentLength.value_or(0)) {}
 
 std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view arrived, std::size_t& at) {
   const auto line = [&]() -> std::optional<std::string_view> {
@@ -225,8 +227,7 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
         if (text->empty()) _step = Step::Done;
         break;
       }
-      case Step::Done:
-        return Progress::Done;
+      case Step::Done: return Progress::Done;
     }
   }
 }

@@ -85,6 +85,23 @@ TEST_F(AccountsTest, OnlyTheRightPassphraseAndALiveTokenOfTheRightProviderProveA
   EXPECT_EQ(ErrorOf("LoginWithPlatform", login), ErrorCode::InvalidToken);
 }
 
+TEST_F(AccountsTest, EachWrongPassphraseBeyondAFewMakesTheNameWaitTwiceAsLong) {
+  TokenOf("Ada");
+  const auto signIn = [&](const char* passphrase) {
+    return ErrorOf("SignInWithPassphrase", {{"provider", "social"}, {"name", "Ada"}, {"passphrase", passphrase}});
+  };
+  for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(signIn("wrong horse"), ErrorCode::WrongPassphrase);
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::TooManyAttempts);
+  now += 30s;
+  EXPECT_EQ(signIn("wrong horse"), ErrorCode::WrongPassphrase);
+  now += 30s;
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::TooManyAttempts);
+  now += 30s;
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::None);
+  EXPECT_EQ(signIn("wrong horse"), ErrorCode::WrongPassphrase);
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::None);
+}
+
 TEST_F(AccountsTest, NoSecretReachesTheDisk) {
   const std::string secrets[] = {Join("Ada"), TokenOf("ada"), "device-of-Ada", "correct horse"};
   std::ostringstream stored;

@@ -34,7 +34,8 @@ class RawConnection {
   };
 
   explicit RawConnection(const std::string& port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(std::stoi(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
       throw std::runtime_error("cannot connect");
   }
@@ -186,9 +187,9 @@ TEST(ServerConnectionsTest, ReadsEachRequestAfterTheOneBeforeWhole) {
 std::vector<double> TimeRemoteSettings(const tests::ServerProcess& server, int calls) {
   httplib::Client signIn(server.Url());
   signIn.set_read_timeout(std::chrono::seconds(3));
-  const auto login = signIn.Post("/api/LoginWithCustomId",
-                                 json{{"titleId", "T"}, {"customId", "probe"}, {"createAccount", true}}.dump(),
-                                 "application/json");
+  const auto login =
+      signIn.Post("/api/LoginWithCustomId",
+                  json{{"titleId", "T"}, {"customId", "probe"}, {"createAccount", true}}.dump(), "application/json");
   std::vector<double> times;
   if (!login || login->status != 200) {
     ADD_FAILURE() << "cannot sign in";

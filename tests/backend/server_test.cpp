@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "backend/protocol/base64.h"
 #include "backend/protocol/message.h"
 #include "support/files.h"
 #include "support/server_process.h"
@@ -13,13 +19,28 @@ namespace {
 
 using nlohmann::json;
 
-json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
-          const std::string& ticket = {}) {
+json PostText(const tests::ServerProcess& server, const std::string& operation, const std::string& body,
+              const std::string& ticket = {}, const std::string& address = {}) {
   httplib::Client client(server.Url());
   client.set_bearer_token_auth(ticket);
-  const auto answer = client.Post("/api/" + operation, body.dump(), "application/json");
+  // As the documented proxy tells it where a player is.
+  if (!address.empty()) client.set_default_headers({{"X-Real-IP", address}});
+  const auto answer = client.Post("/api/" + operation, body, "application/json");
   return answer ? json::parse(answer->body) : json();
 }
+
+json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
+          const std::string& ticket = {}, const std::string& address = {}) {
+  return PostText(server, operation, body.dump(), ticket, address);
+}
+
+json SignIn(const tests::ServerProcess& server, const std::string& name, const std::string& passphrase,
+            const std::string& address) {
+  return Post(server, "SignInWithPassphrase", {{"provider", "social"}, {"name", name}, {"passphrase", passphrase}}, {},
+              address);
+}
+
+int ErrorCodeOf(const json& answer) { return answer.value("errorCode", 0); }
 
 TEST(ServerTest, AnAcknowledgedScoreSurvivesBeingKilled) {
   const tests::ScratchFolder folder;
@@ -57,6 +78,125 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
   client.set_compress(true);
   EXPECT_EQ(status(client.Post("/api/CommitSavedGame", std::string(2 * MaxRequestBytes, ' '), "application/json")),
             413);
+}
+
+// Each call's milliseconds while `load` runs beside it, for at most `calls` calls or five seconds. A call that
+// gets no answer counts as its whole time-out.
+std::vector<double> TimesUnder(const std::function<void(const std::atomic<bool>& stop)>& load,
+                               const std::function<bool()>& call, int calls) {
+  using Clock = std::chrono::steady_clock;
+  std::atomic<bool> stop = false;
+  std::vector<std::jthread> loads;
+  for (int i = 0; i < 64; ++i) {
+    loads.emplace_back([&] {
+      // An attacker's own work is done on their machine, not on the server's cores.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+      load(stop);
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // until the flood is in full swing
+
+  std::vector<double> times;
+  const auto end = Clock::now() + std::chrono::seconds(5);
+  while (std::ssize(times) < calls && Clock::now() < end) {
+    const auto start = Clock::now();
+    const bool answered = call();
+    times.push_back(answered ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : 2000.0);
+  }
+  stop = true;
+  std::ranges::sort(times);
+  return times;
+}
+
+httplib::Client Impatient(const tests::ServerProcess& server) {
+  httplib::Client client(server.Url());
+  client.set_connection_timeout(std::chrono::seconds(2));
+  client.set_read_timeout(std::chrono::seconds(2));
+  return client;
+}
+
+TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const json signIn = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
+  ASSERT_TRUE(Post(server, "SignInWithPassphrase", signIn).contains("token"));
+  const std::string ticket =
+      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+          .at("ticket");
+
+  std::atomic<int> signedIn = 0;
+  std::atomic<int> turnedAway = 0;
+  const auto flood = [&](const std::atomic<bool>& stop) {
+    httplib::Client client = Impatient(server);
+    while (!stop) {
+      const auto answer = client.Post("/api/SignInWithPassphrase", signIn.dump(), "application/json");
+      if (answer && answer->status == 200) ++signedIn;
+      if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
+    }
+  };
+  httplib::Client probe = Impatient(server);
+  probe.set_bearer_token_auth(ticket);
+  const auto settings = [&] {
+    const auto answer = probe.Post("/api/GetRemoteSettings", "{}", "application/json");
+    return answer && answer->status == 200;
+  };
+
+  const std::vector<double> times = TimesUnder(flood, settings, 200);
+  EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
+  EXPECT_GT(signedIn, 0);
+  EXPECT_GT(turnedAway, 0);
+}
+
+// Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
+// right passphrase is refused too while they wait, and nobody else notices.
+TEST(ServerTest, WrongPassphrasesMakeTheNameAndTheAddressWait) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const std::string right = "correct horse";
+  for (const char* name : {"Ada", "Bob", "Cyd", "Dee", "Eve", "Fay"})
+    ASSERT_TRUE(SignIn(server, name, right, "").contains("token"));
+
+  for (int guess = 0; guess < 6; ++guess) {
+    EXPECT_EQ(
+        ErrorCodeOf(SignIn(server, "Ada", "wrong guess " + std::to_string(guess), "10.0.0." + std::to_string(guess))),
+        1003);
+  }
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Ada", right, "10.0.1.1")), 1203);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Bob", right, "10.0.1.1")), 0);
+
+  for (const char* name : {"Bob", "Cyd", "Dee", "Eve"}) {
+    for (int guess = 0; guess < 5; ++guess) {
+      EXPECT_EQ(ErrorCodeOf(SignIn(server, name, "wrong guess " + std::to_string(guess), "10.0.2.1")), 1003) << name;
+    }
+  }
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", "one more guess", "10.0.2.1")), 1003);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.1")), 1203);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.2")), 0);
+}
+
+// Making accounts and filling them costs an address its hour's allowance, and only that address.
+TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const auto login = [&](const std::string& device, const std::string& address) {
+    return Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", device}, {"createAccount", true}}, {},
+                address);
+  };
+  for (int device = 0; device < 30; ++device) {
+    ASSERT_TRUE(login("device " + std::to_string(device), "10.0.3.1").contains("ticket")) << device;
+  }
+  EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Newcomer", "correct horse", "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(login("device 0", "10.0.3.1")), 0);
+  EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.2")), 0);
+
+  const std::string ticket = login("device 0", "10.0.3.1").at("ticket");
+  const std::string save = json{{"name", "slot"}, {"data", ToBase64(std::string(std::size_t{1} << 20, 'x'))}}.dump();
+  for (int commit = 0; commit < 64; ++commit) {
+    ASSERT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 0) << commit;
+  }
+  EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.2")), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/identity_providers.h"
 #include "backend/accounts/secrets.h"
 #include "backend/protocol/refusal.h"
@@ -125,6 +126,7 @@ nlohmann::json Accounts::Login(const Call& call, const Identity& identity) {
   const bool isNew = !key;
   if (isNew) {
     if (!mayCreate) throw Refusal(ErrorCode::AccountNotFound, "no account has this identity");
+    _newAccounts.Take(call.Address, 1, call.Now);
     _database.Execute("INSERT INTO players (id, title) VALUES (?, ?)", NewPublicId(), title);
     key = _database.LastInsertedRow();
     Attach(title, identity, *key);

@@ -12,12 +12,14 @@
 
 namespace backend {
 
+class AddressQuota;
 class Database;
 class IdentityProviders;
 
 class Accounts {
  public:
-  Accounts(Database& database, IdentityProviders& providers) : _database(database), _providers(providers) {}
+  Accounts(Database& database, IdentityProviders& providers, AddressQuota& newAccounts)
+      : _database(database), _providers(providers), _newAccounts(newAccounts) {}
 
   // The ticket's owner; refuses an unknown or expired ticket and a closed account.
   Player Authenticate(std::string_view ticket, std::chrono::sys_seconds now);
@@ -48,6 +50,7 @@ class Accounts {
 
   Database& _database;
   IdentityProviders& _providers;
+  AddressQuota& _newAccounts;
 };
 
 }  // namespace backend

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/attempt_limits.h"
+#include "backend/accounts/passphrase_queue.h"
 #include "backend/accounts/secrets.h"
 #include "backend/protocol/names.h"
 #include "backend/protocol/refusal.h"
@@ -37,10 +39,21 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   const std::string& name = call.Input.Name("name");
   const std::string& passphrase = PassphraseOf(call);
 
+  _passphrases.CheckRoom();
   std::optional<User> known;
   exclusively([&] { known = FindUser(provider, name); });
-  if (known && !MatchesPassphrase(known->PassphraseHash, passphrase)) throw NameTaken();
-  const User user = known ? *known : User{NewPublicId(), name, HashPassphrase(passphrase)};
+  if (known) {
+    // Checked before the costly hash, and whether or not the passphrase is right: a guess learns nothing.
+    _backoff.Check(known->Id, call.Address, call.Now);
+    if (!_passphrases.Matches(known->PassphraseHash, passphrase)) {
+      _backoff.Failed(known->Id, call.Address, call.Now);
+      throw NameTaken();
+    }
+    _backoff.Succeeded(known->Id);
+  } else {
+    _newUsers.Take(call.Address, 1, call.Now);
+  }
+  const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
 
   nlohmann::json answer;
   exclusively([&] {
