@@ -58,6 +58,7 @@ constexpr std::string_view TicketPrefix = "Bearer ";
 // A complete request on its way to a worker.
 struct Exchange {
   std::uint64_t Connection = 0;
+  int Socket = -1;
   http::RequestHead Head;
   std::string Body;
   std::string Address;
@@ -67,6 +68,7 @@ struct Exchange {
 struct Answer {
   std::uint64_t Connection = 0;
   std::string Bytes;
+  std::size_t Sent = 0;  // of the bytes
   int File = -1;
   off_t FileAt = 0;
   std::uint64_t FileLeft = 0;
@@ -287,8 +289,8 @@ class HttpFront::Loop {
     std::optional<http::RequestHead> Head;
     std::optional<http::BodyReader> Body;
     bool Continued = false;
+    bool HungUp = false;  // while at a worker
     Answer Out;
-    std::size_t Sent = 0;
   };
 
   void Watch(int descriptor, std::uint64_t id, std::uint32_t events, int operation = EPOLL_CTL_MOD) {
@@ -312,7 +314,13 @@ class HttpFront::Loop {
     const auto found = _connections.find(event.data.u64);
     if (found == _connections.end() || found->second.Socket < 0) return;
     Connection& connection = found->second;
-    if (event.events & (EPOLLERR | EPOLLHUP)) return Drop(connection);
+    if (event.events & (EPOLLERR | EPOLLHUP)) {
+      if (connection.Is != State::Working) return Drop(connection);
+      // A worker may be sending on the socket, so it stays open, and its number taken, until the answer is back.
+      epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.Socket, nullptr);
+      connection.HungUp = true;
+      return;
+    }
     if ((event.events & EPOLLIN) && connection.Is != State::Working && connection.Is != State::Writing)
       return Read(connection);
     if ((event.events & EPOLLOUT) && connection.Is == State::Writing) Write(connection);
@@ -402,7 +410,8 @@ class HttpFront::Loop {
       return Compact(connection);
     }
 
-    Exchange exchange{connection.Id, std::move(*connection.Head), std::move(connection.Body->Body())};
+    Exchange exchange{connection.Id, connection.Socket, std::move(*connection.Head),
+                      std::move(connection.Body->Body())};
     exchange.Address = PlayerAddress(connection.Address, exchange.Head);
     connection.Head.reset();
     connection.Body.reset();
@@ -431,13 +440,16 @@ class HttpFront::Loop {
   void Deliver(Answer answer) {
     const auto found = _connections.find(answer.Connection);
     if (found == _connections.end() || found->second.Socket < 0) return CloseFile(answer);
+    if (found->second.HungUp) {
+      CloseFile(answer);
+      return Drop(found->second);
+    }
     Send(found->second, std::move(answer));
   }
 
   void Send(Connection& connection, Answer answer) {
     CloseFile(connection.Out);
     connection.Out = std::move(answer);
-    connection.Sent = 0;
     connection.Is = State::Writing;
     connection.Deadline = Clock::now() + WriteTimeout;
     Watch(connection.Socket, connection.Id, EPOLLOUT);
@@ -446,13 +458,13 @@ class HttpFront::Loop {
 
   void Write(Connection& connection) {
     Answer& out = connection.Out;
-    while (connection.Sent < out.Bytes.size()) {
+    while (out.Sent < out.Bytes.size()) {
       const ssize_t sent =
-          send(connection.Socket, out.Bytes.data() + connection.Sent, out.Bytes.size() - connection.Sent, MSG_NOSIGNAL);
+          send(connection.Socket, out.Bytes.data() + out.Sent, out.Bytes.size() - out.Sent, MSG_NOSIGNAL);
       if (sent < 0 && errno == EINTR) continue;
       if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
       if (sent <= 0) return Drop(connection);
-      connection.Sent += sent;
+      out.Sent += sent;
       connection.Deadline = Clock::now() + WriteTimeout;
     }
     while (out.FileLeft > 0) {
@@ -534,6 +546,15 @@ class HttpFront::Loop {
         answer = Refused({500, "the server failed; the cause is in its log"});
       }
       answer.Connection = exchange.Connection;
+      // Sent from here as far as the socket takes it at once, which is mostly all, to spare the client a
+      // hand-over; the loop sends the rest.
+      while (answer.Sent < answer.Bytes.size()) {
+        const ssize_t sent = send(exchange.Socket, answer.Bytes.data() + answer.Sent, answer.Bytes.size() - answer.Sent,
+                                  MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) break;
+        answer.Sent += sent;
+      }
       {
         const std::scoped_lock lock(_answersMutex);
         _answers.push_back(std::move(answer));
