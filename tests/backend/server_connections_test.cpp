@@ -1,21 +1,15 @@
 // starhand-server against hostile clients on loopback: ranges, oversized and pipelined requests, and
 // connections that are slow or idle.
-#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "support/files.h"
+#include "support/raw_connection.h"
 #include "support/server_process.h"
 
 namespace backend {
@@ -24,82 +18,8 @@ namespace {
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-// A TCP connection that sends exactly the bytes it is given, as a hostile client would.
-class RawConnection {
- public:
-  struct Answer {
-    int Status = 0;  // 0 when none came
-    std::string Header;
-    std::string Body;
-  };
-
-  explicit RawConnection(const std::string& port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(std::stoi(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("cannot connect");
-  }
-  ~RawConnection() { close(_socket); }
-  RawConnection(const RawConnection&) = delete;
-  RawConnection& operator=(const RawConnection&) = delete;
-
-  // False once the server has closed the connection.
-  bool Send(std::string_view bytes) const {
-    return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-  }
-
-  // The next answer, read by its Content-Length.
-  Answer Read(std::chrono::milliseconds patience = std::chrono::seconds(3)) {
-    const auto deadline = Clock::now() + patience;
-    std::size_t headerEnd = std::string::npos;
-    while ((headerEnd = _received.find("\r\n\r\n")) == std::string::npos) {
-      if (!Receive(deadline)) return {};
-    }
-    Answer answer{.Status = std::stoi(_received.substr(9, 3)), .Header = _received.substr(0, headerEnd + 4)};
-    std::string lower = answer.Header;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    const auto length = lower.find("content-length: ");
-    const std::size_t bodySize = length == std::string::npos ? 0 : std::stoul(lower.substr(length + 16));
-    while (_received.size() < headerEnd + 4 + bodySize) {
-      if (!Receive(deadline)) return {};
-    }
-    answer.Body = _received.substr(headerEnd + 4, bodySize);
-    _received.erase(0, headerEnd + 4 + bodySize);
-    return answer;
-  }
-
-  // Whether the server closes the connection within the time, with or without a last answer.
-  bool AwaitClose(std::chrono::milliseconds patience) {
-    const auto deadline = Clock::now() + patience;
-    while (Receive(deadline)) {
-    }
-    return _closed;
-  }
-
- private:
-  bool Receive(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    pollfd ready{.fd = _socket, .events = POLLIN};
-    if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
-    char bytes[65536];
-    const ssize_t size = recv(_socket, bytes, sizeof bytes, 0);
-    _closed = size <= 0;
-    if (_closed) return false;
-    _received.append(bytes, size);
-    return true;
-  }
-
-  int _socket;
-  std::string _received;
-  bool _closed = false;
-};
-
-std::string HeaderValue(const RawConnection::Answer& answer, std::string_view name) {
-  const auto start = answer.Header.find(std::string("\r\n") + std::string(name) + ": ");
-  if (start == std::string::npos) return {};
-  const auto value = start + name.size() + 4;
-  return answer.Header.substr(value, answer.Header.find("\r\n", value) - value);
-}
+using tests::HeldConnections;
+using tests::RawConnection;
 
 std::string Get(std::string_view path, std::string_view headers = {}) {
   return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", path, headers);
@@ -137,7 +57,7 @@ TEST(ServerConnectionsTest, AnswersOneByteRangeOrTheWholeFile) {
     ASSERT_TRUE(connection.Send(Get("/xpromo/game/image/banner.png", "Range: " + one.Range + "\r\n")));
     const auto answer = connection.Read();
     EXPECT_EQ(answer.Status, one.Status);
-    EXPECT_EQ(HeaderValue(answer, "Content-Range"), one.ContentRange);
+    EXPECT_EQ(tests::HeaderValue(answer, "Content-Range"), one.ContentRange);
     EXPECT_TRUE(answer.Body == one.Body) << answer.Body.size() << " bytes";
   }
 }
@@ -219,22 +139,8 @@ std::vector<double> TimeRemoteSettings(const tests::ServerProcess& server, int c
 TEST(ServerConnectionsTest, SlowAndIdleConnectionsLeaveTheOthersServed) {
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
-  std::vector<std::unique_ptr<RawConnection>> idle, slow;
-  for (int client = 0; client < 150; ++client) {
-    idle.push_back(std::make_unique<RawConnection>(server.Port()));
-    slow.push_back(std::make_unique<RawConnection>(server.Port()));
-  }
-  // A byte a second from each slow client, until the probes are done.
-  std::atomic<bool> probing = true;
-  std::jthread dribble([&] {
-    const std::string request = "POST /api/GetRemoteSettings HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
-    for (std::size_t at = 0; probing && at < request.size(); ++at) {
-      for (const auto& client : slow) client->Send(request.substr(at, 1));
-      for (int tick = 0; probing && tick < 20; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  });
+  const HeldConnections held(server.Port(), 300);
   const std::vector<double> times = TimeRemoteSettings(server, 200);
-  probing = false;
   ASSERT_FALSE(times.empty());
   EXPECT_LE(times[times.size() * 99 / 100], 50) << "median " << times[times.size() / 2] << " ms";
 }

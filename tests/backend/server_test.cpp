@@ -12,6 +12,7 @@
 #include "backend/protocol/base64.h"
 #include "backend/protocol/message.h"
 #include "support/files.h"
+#include "support/raw_connection.h"
 #include "support/server_process.h"
 
 namespace backend {
@@ -115,36 +116,41 @@ httplib::Client Impatient(const tests::ServerProcess& server) {
   return client;
 }
 
+// Alone, and beside 300 connections that are idle or send a request a byte a second.
 TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
-  const tests::ScratchFolder folder;
-  const tests::ServerProcess server(folder.Path());
-  const json signIn = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
-  ASSERT_TRUE(Post(server, "SignInWithPassphrase", signIn).contains("token"));
-  const std::string ticket =
-      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
-          .at("ticket");
+  for (const int heldOpen : {0, 300}) {
+    SCOPED_TRACE(heldOpen);
+    const tests::ScratchFolder folder;
+    const tests::ServerProcess server(folder.Path());
+    const json signIn = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
+    ASSERT_TRUE(Post(server, "SignInWithPassphrase", signIn).contains("token"));
+    const std::string ticket =
+        Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+            .at("ticket");
+    const tests::HeldConnections held(server.Port(), heldOpen);
 
-  std::atomic<int> signedIn = 0;
-  std::atomic<int> turnedAway = 0;
-  const auto flood = [&](const std::atomic<bool>& stop) {
-    httplib::Client client = Impatient(server);
-    while (!stop) {
-      const auto answer = client.Post("/api/SignInWithPassphrase", signIn.dump(), "application/json");
-      if (answer && answer->status == 200) ++signedIn;
-      if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
-    }
-  };
-  httplib::Client probe = Impatient(server);
-  probe.set_bearer_token_auth(ticket);
-  const auto settings = [&] {
-    const auto answer = probe.Post("/api/GetRemoteSettings", "{}", "application/json");
-    return answer && answer->status == 200;
-  };
+    std::atomic<int> signedIn = 0;
+    std::atomic<int> turnedAway = 0;
+    const auto flood = [&](const std::atomic<bool>& stop) {
+      httplib::Client client = Impatient(server);
+      while (!stop) {
+        const auto answer = client.Post("/api/SignInWithPassphrase", signIn.dump(), "application/json");
+        if (answer && answer->status == 200) ++signedIn;
+        if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
+      }
+    };
+    httplib::Client probe = Impatient(server);
+    probe.set_bearer_token_auth(ticket);
+    const auto settings = [&] {
+      const auto answer = probe.Post("/api/GetRemoteSettings", "{}", "application/json");
+      return answer && answer->status == 200;
+    };
 
-  const std::vector<double> times = TimesUnder(flood, settings, 200);
-  EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
-  EXPECT_GT(signedIn, 0);
-  EXPECT_GT(turnedAway, 0);
+    const std::vector<double> times = TimesUnder(flood, settings, 200);
+    EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
+    EXPECT_GT(signedIn, 0);
+    EXPECT_GT(turnedAway, 0);
+  }
 }
 
 // Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
