@@ -199,5 +199,32 @@ TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
   EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.2")), 0);
 }
 
+TEST(ServerTest, NamesAlikeAreOneUserAndPicturesAndAvatarsAreOnlyOfRealOnes) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const json ada = SignIn(server, "Ада", "correct horse", "");
+  EXPECT_EQ(SignIn(server, "АДА", "correct horse", "").at("userId"), ada.at("userId"));
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Bob\u200B", "correct horse", "")), 1000);
+
+  httplib::Client client(server.Url());
+  const auto picture = client.Get("/social/" + ada.at("userId").get<std::string>() + "/picture");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+  for (const char* path : {"/social/NOBODY/picture", "/social//picture", "/social/picture"}) {
+    const auto missing = client.Get(path);
+    EXPECT_EQ(missing ? missing->status : 0, 404) << path;
+  }
+
+  const std::string ticket =
+      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+          .at("ticket");
+  for (const std::string& url :
+       {"http://127.0.0.1:" + server.Port() + "/api", std::string("http://169.254.169.254/")}) {
+    EXPECT_EQ(ErrorCodeOf(Post(server, "UpdateAvatarUrl", {{"imageUrl", url}}, ticket)), 1000) << url;
+  }
+  EXPECT_EQ(ErrorCodeOf(Post(server, "UpdateAvatarUrl", {{"imageUrl", "https://example.org/a.png"}}, ticket)), 0);
+}
+
 }  // namespace
 }  // namespace backend
