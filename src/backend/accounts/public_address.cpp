@@ -23,10 +23,10 @@ constexpr std::uint32_t V4(int a, int b, int c, int d) {
 // This network, private networks, loopback, link-local, carrier NAT, documentation, benchmarks, multicast and the
 // reserved rest.
 constexpr Block NonPublicV4[] = {
-    {V4(0, 0, 0, 0), 8},       {V4(10, 0, 0, 0), 8},     {V4(100, 64, 0, 0), 10},   {V4(127, 0, 0, 0), 8},
-    {V4(169, 254, 0, 0), 16},  {V4(172, 16, 0, 0), 12},  {V4(192, 0, 0, 0), 24},    {V4(192, 0, 2, 0), 24},
-    {V4(192, 88, 99, 0), 24},  {V4(192, 168, 0, 0), 16}, {V4(198, 18, 0, 0), 15},   {V4(198, 51, 100, 0), 24},
-    {V4(203, 0, 113, 0), 24},  {V4(224, 0, 0, 0), 4},    {V4(240, 0, 0, 0), 4},
+    {V4(0, 0, 0, 0), 8},      {V4(10, 0, 0, 0), 8},     {V4(100, 64, 0, 0), 10}, {V4(127, 0, 0, 0), 8},
+    {V4(169, 254, 0, 0), 16}, {V4(172, 16, 0, 0), 12},  {V4(192, 0, 0, 0), 24},  {V4(192, 0, 2, 0), 24},
+    {V4(192, 88, 99, 0), 24}, {V4(192, 168, 0, 0), 16}, {V4(198, 18, 0, 0), 15}, {V4(198, 51, 100, 0), 24},
+    {V4(203, 0, 113, 0), 24}, {V4(224, 0, 0, 0), 4},    {V4(240, 0, 0, 0), 4},
 };
 
 // Names that stand for the machine itself or a local network.
@@ -36,9 +36,8 @@ bool IsPublicV4(const std::string& host) {
   in_addr address{};
   if (inet_pton(AF_INET, host.c_str(), &address) != 1) return false;
   const std::uint32_t value = ntohl(address.s_addr);
-  return std::ranges::none_of(NonPublicV4, [&](const Block& block) {
-    return (value ^ block.Start) >> (32 - block.Bits) == 0;
-  });
+  return std::ranges::none_of(NonPublicV4,
+                              [&](const Block& block) { return (value ^ block.Start) >> (32 - block.Bits) == 0; });
 }
 
 // Global unicast only, and not the blocks that carry an IPv4 address inside or serve documentation.
