@@ -90,19 +90,24 @@ std::vector<double> Play(const std::string& url, const std::vector<std::string>&
   return times;
 }
 
-// Signs one player in again and again from each of 64 connections, until told to stop. The clients run below
+// Signs 16 players in again and again from four connections each, until told to stop. The clients run below
 // the server's priority: an attacker's own work is done on their machine, not on the server's cores.
 class SignInFlood {
  public:
   SignInFlood(const std::string& url) {
     httplib::Client client(url);
-    Post(client, "SignInWithPassphrase", Passphrase);
+    for (int user = 0; user < Users; ++user) {
+      _signIns.push_back(
+          json{{"provider", "social"}, {"name", fmt::format("Crowd {}", user)}, {"passphrase", "correct horse"}}
+              .dump());
+      Post(client, "SignInWithPassphrase", json::parse(_signIns.back()));
+    }
     for (int i = 0; i < Flooders; ++i) {
-      _flooders.emplace_back([this, url] {
+      _flooders.emplace_back([this, url, i] {
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         httplib::Client client(url);
         while (!_stop) {
-          const auto answer = client.Post("/api/SignInWithPassphrase", Passphrase.dump(), "application/json");
+          const auto answer = client.Post("/api/SignInWithPassphrase", _signIns[i % Users], "application/json");
           if (answer && answer->status == 200) ++_signedIn;
         }
       });
@@ -114,7 +119,9 @@ class SignInFlood {
 
  private:
   static constexpr int Flooders = 64;
-  inline static const json Passphrase = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
+  static constexpr int Users = 16;
+
+  std::vector<std::string> _signIns;
 
   std::atomic<bool> _stop = false;
   std::atomic<int> _signedIn = 0;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/resource.h>
@@ -82,16 +83,16 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
 
 // Each call's milliseconds while `load` runs beside it, for at most `calls` calls or five seconds. A call that
 // gets no answer counts as its whole time-out.
-std::vector<double> TimesUnder(const std::function<void(const std::atomic<bool>& stop)>& load,
+std::vector<double> TimesUnder(const std::function<void(int loader, const std::atomic<bool>& stop)>& load,
                                const std::function<bool()>& call, int calls) {
   using Clock = std::chrono::steady_clock;
   std::atomic<bool> stop = false;
   std::vector<std::jthread> loads;
   for (int i = 0; i < 64; ++i) {
-    loads.emplace_back([&] {
+    loads.emplace_back([&, i] {
       // An attacker's own work is done on their machine, not on the server's cores.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-      load(stop);
+      load(i, stop);
     });
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // until the flood is in full swing
@@ -118,18 +119,23 @@ httplib::Client Impatient(const tests::ServerProcess& server) {
 TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
-  const json signIn = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
-  ASSERT_TRUE(Post(server, "SignInWithPassphrase", signIn).contains("token"));
+  // Four connections a user, for one user has only a few sign-ins under way at a time.
+  std::vector<std::string> signIns;
+  for (int user = 0; user < 16; ++user) {
+    signIns.push_back(
+        json{{"provider", "social"}, {"name", fmt::format("Crowd {}", user)}, {"passphrase", "correct horse"}}.dump());
+    ASSERT_TRUE(PostText(server, "SignInWithPassphrase", signIns.back()).contains("token"));
+  }
   const std::string ticket =
       Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
           .at("ticket");
 
   std::atomic<int> signedIn = 0;
   std::atomic<int> turnedAway = 0;
-  const auto flood = [&](const std::atomic<bool>& stop) {
+  const auto flood = [&](int flooder, const std::atomic<bool>& stop) {
     httplib::Client client = Impatient(server);
     while (!stop) {
-      const auto answer = client.Post("/api/SignInWithPassphrase", signIn.dump(), "application/json");
+      const auto answer = client.Post("/api/SignInWithPassphrase", signIns[flooder % 16], "application/json");
       if (answer && answer->status == 200) ++signedIn;
       if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
     }
@@ -172,6 +178,27 @@ TEST(ServerTest, WrongPassphrasesMakeTheNameAndTheAddressWait) {
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", "one more guess", "10.0.2.1")), 1003);
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.1")), 1203);
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.2")), 0);
+}
+
+// Guesses sent all at once gain nothing over guesses one after another.
+TEST(ServerTest, ABurstOfGuessesGetsNoMoreTriesThanGuessesInTurn) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
+  std::atomic<int> tried = 0;
+  std::atomic<int> waited = 0;
+  {
+    std::vector<std::jthread> guessers;
+    for (int guess = 0; guess < 16; ++guess) {
+      guessers.emplace_back([&, guess] {
+        const int code =
+            ErrorCodeOf(SignIn(server, "Ada", fmt::format("wrong guess {}", guess), fmt::format("10.0.4.{}", guess)));
+        ++(code == 1003 ? tried : waited);
+      });
+    }
+  }
+  EXPECT_LE(tried, 6);
+  EXPECT_EQ(tried + waited, 16);
 }
 
 // Making accounts and filling them costs an address its hour's allowance, and only that address.

@@ -44,12 +44,12 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   exclusively([&] { known = FindUser(provider, name); });
   if (known) {
     // Checked before the costly hash, and whether or not the passphrase is right: a guess learns nothing.
-    _backoff.Check(known->Id, call.Address, call.Now);
+    PassphraseBackoff::Attempt attempt = _backoff.Begin(known->Id, call.Address, call.Now);
     if (!_passphrases.Matches(known->PassphraseHash, passphrase)) {
-      _backoff.Failed(known->Id, call.Address, call.Now);
+      attempt.Failed();
       throw NameTaken();
     }
-    _backoff.Succeeded(known->Id);
+    attempt.Succeeded();
   } else {
     if (HasHiddenCharacters(name)) Arguments::Refuse("name", "free of invisible and direction-changing characters");
     _newUsers.Take(call.Address, 1, call.Now);
