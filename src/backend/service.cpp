@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/attempt_limits.h"
@@ -46,6 +47,12 @@ json Parse(const std::string& body, std::size_t maxBytes) {
   return body.find('\0') == std::string::npos ? json::parse(body, nullptr, false) : json();
 }
 
+std::optional<std::string_view> UserOfPicture(std::string_view path) {
+  if (!path.starts_with(SocialPath) || !path.ends_with(PictureSuffix)) return std::nullopt;
+  if (path.size() <= SocialPath.size() + PictureSuffix.size()) return std::nullopt;
+  return path.substr(SocialPath.size(), path.size() - SocialPath.size() - PictureSuffix.size());
+}
+
 template <class Answer>
 Response Guarded(Answer answer) {
   try {
@@ -85,6 +92,15 @@ class Service::Operations {
       answer = operation.Run({Arguments(body), now, std::move(caller), request.Address});
     });
     return answer;
+  }
+
+  bool IsSocialUser(std::string_view id) {
+    bool known = false;
+    Exclusively([&] {
+      known =
+          _database.QueryInteger("SELECT count(*) FROM users WHERE id = ? AND provider = ?", id, SocialProvider) > 0;
+    });
+    return known;
   }
 
   void ReplaceRemoteSettings(std::string_view jsonText) {
@@ -163,7 +179,9 @@ Response Service::Post(const Request& request) {
 
 Response Service::Get(std::string_view path) const {
   return Guarded([&] {
-    if (path.starts_with(SocialPath) && path.ends_with(PictureSuffix)) return DrawUserPicture(path);
+    if (const auto user = UserOfPicture(path)) {
+      if (_operations->IsSocialUser(*user)) return DrawUserPicture(path);
+    }
     if (path.starts_with(PromotionPath)) {
       if (auto file = ReadPromotionFile(_options.PromotionFolder, path.substr(PromotionPath.size()))) return *file;
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/resource.h>
@@ -83,16 +84,16 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
 
 // Each call's milliseconds while `load` runs beside it, for at most `calls` calls or five seconds. A call that
 // gets no answer counts as its whole time-out.
-std::vector<double> TimesUnder(const std::function<void(const std::atomic<bool>& stop)>& load,
+std::vector<double> TimesUnder(const std::function<void(int loader, const std::atomic<bool>& stop)>& load,
                                const std::function<bool()>& call, int calls) {
   using Clock = std::chrono::steady_clock;
   std::atomic<bool> stop = false;
   std::vector<std::jthread> loads;
   for (int i = 0; i < 64; ++i) {
-    loads.emplace_back([&] {
+    loads.emplace_back([&, i] {
       // An attacker's own work is done on their machine, not on the server's cores.
       setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-      load(stop);
+      load(i, stop);
     });
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // until the flood is in full swing
@@ -122,8 +123,14 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
     SCOPED_TRACE(heldOpen);
     const tests::ScratchFolder folder;
     const tests::ServerProcess server(folder.Path());
-    const json signIn = {{"provider", "social"}, {"name", "Crowd"}, {"passphrase", "correct horse"}};
-    ASSERT_TRUE(Post(server, "SignInWithPassphrase", signIn).contains("token"));
+    // Four connections a user, for one user has only a few sign-ins under way at a time.
+    std::vector<std::string> signIns;
+    for (int user = 0; user < 16; ++user) {
+      signIns.push_back(
+          json{{"provider", "social"}, {"name", fmt::format("Crowd {}", user)}, {"passphrase", "correct horse"}}
+              .dump());
+      ASSERT_TRUE(PostText(server, "SignInWithPassphrase", signIns.back()).contains("token"));
+    }
     const std::string ticket =
         Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
             .at("ticket");
@@ -131,10 +138,10 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
 
     std::atomic<int> signedIn = 0;
     std::atomic<int> turnedAway = 0;
-    const auto flood = [&](const std::atomic<bool>& stop) {
+    const auto flood = [&](int flooder, const std::atomic<bool>& stop) {
       httplib::Client client = Impatient(server);
       while (!stop) {
-        const auto answer = client.Post("/api/SignInWithPassphrase", signIn.dump(), "application/json");
+        const auto answer = client.Post("/api/SignInWithPassphrase", signIns[flooder % 16], "application/json");
         if (answer && answer->status == 200) ++signedIn;
         if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
       }
@@ -180,6 +187,27 @@ TEST(ServerTest, WrongPassphrasesMakeTheNameAndTheAddressWait) {
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.2")), 0);
 }
 
+// Guesses sent all at once gain nothing over guesses one after another.
+TEST(ServerTest, ABurstOfGuessesGetsNoMoreTriesThanGuessesInTurn) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
+  std::atomic<int> tried = 0;
+  std::atomic<int> waited = 0;
+  {
+    std::vector<std::jthread> guessers;
+    for (int guess = 0; guess < 16; ++guess) {
+      guessers.emplace_back([&, guess] {
+        const int code =
+            ErrorCodeOf(SignIn(server, "Ada", fmt::format("wrong guess {}", guess), fmt::format("10.0.4.{}", guess)));
+        ++(code == 1003 ? tried : waited);
+      });
+    }
+  }
+  EXPECT_LE(tried, 6);
+  EXPECT_EQ(tried + waited, 16);
+}
+
 // Making accounts and filling them costs an address its hour's allowance, and only that address.
 TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
   const tests::ScratchFolder folder;
@@ -203,6 +231,33 @@ TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
   }
   EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 1204);
   EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.2")), 0);
+}
+
+TEST(ServerTest, NamesAlikeAreOneUserAndPicturesAndAvatarsAreOnlyOfRealOnes) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const json ada = SignIn(server, "Ада", "correct horse", "");
+  EXPECT_EQ(SignIn(server, "АДА", "correct horse", "").at("userId"), ada.at("userId"));
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Bob\u200B", "correct horse", "")), 1000);
+
+  httplib::Client client(server.Url());
+  const auto picture = client.Get("/social/" + ada.at("userId").get<std::string>() + "/picture");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+  for (const char* path : {"/social/NOBODY/picture", "/social//picture", "/social/picture"}) {
+    const auto missing = client.Get(path);
+    EXPECT_EQ(missing ? missing->status : 0, 404) << path;
+  }
+
+  const std::string ticket =
+      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+          .at("ticket");
+  for (const std::string& url :
+       {"http://127.0.0.1:" + server.Port() + "/api", std::string("http://169.254.169.254/")}) {
+    EXPECT_EQ(ErrorCodeOf(Post(server, "UpdateAvatarUrl", {{"imageUrl", url}}, ticket)), 1000) << url;
+  }
+  EXPECT_EQ(ErrorCodeOf(Post(server, "UpdateAvatarUrl", {{"imageUrl", "https://example.org/a.png"}}, ticket)), 0);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class Accounts {
   };
 
   static Identity CustomIdentity(const Call& call);
+  bool IsOwnPicture(std::string_view path, const Call& call);
   Identity ProvenIdentity(const Call& call, std::string_view provider);
   std::optional<std::int64_t> OwnerOf(std::string_view title, const Identity& identity);
   Player OpenAccount(std::int64_t key);

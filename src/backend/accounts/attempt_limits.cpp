@@ -1,6 +1,7 @@
 #include "backend/accounts/attempt_limits.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "backend/protocol/refusal.h"
 
@@ -17,8 +18,7 @@ constexpr std::chrono::seconds LongestWait = 15min;
 // Failures this old are forgiven.
 constexpr std::chrono::seconds Memory = 1h;
 constexpr std::chrono::seconds QuotaPeriod = 1h;
-// Beyond this many names and addresses the forgiven ones are dropped; a flood of addresses beyond even that is
-// not counted rather than let the server run out of memory.
+// Beyond this many names and addresses the forgiven ones are dropped.
 constexpr std::size_t MostRemembered = 100'000;
 
 std::string UserKey(std::string_view user) { return "user " + std::string(user); }
@@ -26,45 +26,81 @@ std::string AddressKey(std::string_view address) { return "address " + std::stri
 
 }  // namespace
 
-void PassphraseBackoff::Check(std::string_view user, std::string_view address, std::chrono::sys_seconds now) {
-  const std::scoped_lock lock(_mutex);
-  if (Waits(UserKey(user), now) || (!address.empty() && Waits(AddressKey(address), now))) {
+PassphraseBackoff::Attempt PassphraseBackoff::Begin(std::string_view user, std::string_view address,
+                                                    std::chrono::sys_seconds now) {
+  return Attempt(*this, UserKey(user), address.empty() ? std::string() : AddressKey(address), now);
+}
+
+PassphraseBackoff::Attempt::Attempt(PassphraseBackoff& backoff, std::string user, std::string address,
+                                    std::chrono::sys_seconds now)
+    : _backoff(backoff), _user(std::move(user)), _address(std::move(address)), _now(now) {
+  const std::scoped_lock lock(_backoff._mutex);
+  if (_backoff.Waits(_user, FreeFailuresOfUser, now) ||
+      (!_address.empty() && _backoff.Waits(_address, FreeFailuresOfAddress, now))) {
     throw Refusal(ErrorCode::TooManyAttempts, "too many wrong passphrases; wait a while before trying again");
   }
-}
-
-void PassphraseBackoff::Failed(std::string_view user, std::string_view address, std::chrono::sys_seconds now) {
-  const std::scoped_lock lock(_mutex);
-  if (_failures.size() >= MostRemembered) {
-    std::erase_if(_failures, [&](const auto& entry) { return entry.second.Last + Memory <= now; });
+  if (_backoff._failures.size() >= MostRemembered) {
+    std::erase_if(_backoff._failures,
+                  [&](const auto& entry) { return entry.second.UnderWay == 0 && entry.second.Last + Memory <= now; });
   }
-  Count(UserKey(user), FreeFailuresOfUser, now);
-  if (!address.empty()) Count(AddressKey(address), FreeFailuresOfAddress, now);
+  _backoff.Start(_user, now);
+  if (!_address.empty()) _backoff.Start(_address, now);
 }
 
-void PassphraseBackoff::Succeeded(std::string_view user) {
-  const std::scoped_lock lock(_mutex);
-  _failures.erase(UserKey(user));
+PassphraseBackoff::Attempt::~Attempt() {
+  if (_ended) return;
+  const std::scoped_lock lock(_backoff._mutex);
+  _backoff.End(_user, FreeFailuresOfUser, false, _now);
+  if (!_address.empty()) _backoff.End(_address, FreeFailuresOfAddress, false, _now);
 }
 
-void PassphraseBackoff::Count(const std::string& key, int freeFailures, std::chrono::sys_seconds now) {
+void PassphraseBackoff::Attempt::Failed() {
+  const std::scoped_lock lock(_backoff._mutex);
+  _ended = true;
+  _backoff.End(_user, FreeFailuresOfUser, true, _now);
+  if (!_address.empty()) _backoff.End(_address, FreeFailuresOfAddress, true, _now);
+}
+
+void PassphraseBackoff::Attempt::Succeeded() {
+  const std::scoped_lock lock(_backoff._mutex);
+  _ended = true;
+  _backoff.End(_user, FreeFailuresOfUser, false, _now);
+  if (const auto found = _backoff._failures.find(_user); found != _backoff._failures.end()) found->second.Count = 0;
+  if (!_address.empty()) _backoff.End(_address, FreeFailuresOfAddress, false, _now);
+}
+
+// Tries under way count as failures to come, so that beyond the free ones only one is under way at a time.
+bool PassphraseBackoff::Waits(const std::string& key, int freeFailures, std::chrono::sys_seconds now) const {
+  const auto found = _failures.find(key);
+  if (found == _failures.end()) return false;
+  const Failures& failures = found->second;
+  const int count = failures.Last + Memory <= now ? 0 : failures.Count;
+  const bool oneTooMany = failures.UnderWay > 0 && count + failures.UnderWay >= freeFailures;
+  return now < failures.WaitUntil || oneTooMany;
+}
+
+// A full table counts nobody new rather than let the server run out of memory.
+void PassphraseBackoff::Start(const std::string& key, std::chrono::sys_seconds now) {
   auto found = _failures.find(key);
   if (found == _failures.end()) {
     if (_failures.size() >= MostRemembered) return;
-    found = _failures.emplace(key, Failures{}).first;
+    found = _failures.emplace(key, Failures{.Last = now}).first;
   }
+  ++found->second.UnderWay;
+}
+
+void PassphraseBackoff::End(const std::string& key, int freeFailures, bool failed, std::chrono::sys_seconds now) {
+  const auto found = _failures.find(key);
+  if (found == _failures.end()) return;
   Failures& failures = found->second;
+  failures.UnderWay = std::max(failures.UnderWay - 1, 0);
+  if (!failed) return;
   if (failures.Last + Memory <= now) failures.Count = 0;
   failures.Last = now;
   const int beyondFree = ++failures.Count - freeFailures;
   if (beyondFree <= 0) return;
   const int doublings = std::min(beyondFree - 1, 10);
   failures.WaitUntil = now + std::min<std::chrono::seconds>(FirstWait * (1 << doublings), LongestWait);
-}
-
-bool PassphraseBackoff::Waits(const std::string& key, std::chrono::sys_seconds now) const {
-  const auto found = _failures.find(key);
-  return found != _failures.end() && now < found->second.WaitUntil;
 }
 
 void AddressQuota::Take(std::string_view address, std::int64_t amount, std::chrono::sys_seconds now) {

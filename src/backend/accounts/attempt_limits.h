@@ -13,23 +13,43 @@
 namespace backend {
 
 // Wrong passphrases: a few are free, then each one makes the next sign-in wait twice as long as before, up to a
-// cap. A right passphrase clears the user's count.
+// cap. A right passphrase clears the user's count. Beyond the free ones a user or an address has only one try
+// under way at a time, so that a burst of tries at once gains nothing over one after another.
 class PassphraseBackoff {
  public:
+  // One try at a known user's passphrase. It counts as neither wrong nor right unless it is said to be.
+  class Attempt {
+   public:
+    Attempt(PassphraseBackoff& backoff, std::string user, std::string address, std::chrono::sys_seconds now);
+    Attempt(const Attempt&) = delete;
+    Attempt& operator=(const Attempt&) = delete;
+    ~Attempt();
+
+    void Failed();
+    void Succeeded();
+
+   private:
+    PassphraseBackoff& _backoff;
+    const std::string _user;
+    const std::string _address;  // empty when not counted
+    const std::chrono::sys_seconds _now;
+    bool _ended = false;
+  };
+
   // Throws a Refusal with ErrorCode::TooManyAttempts while the user, or the address, has to wait.
-  void Check(std::string_view user, std::string_view address, std::chrono::sys_seconds now);
-  void Failed(std::string_view user, std::string_view address, std::chrono::sys_seconds now);
-  void Succeeded(std::string_view user);
+  Attempt Begin(std::string_view user, std::string_view address, std::chrono::sys_seconds now);
 
  private:
   struct Failures {
     int Count = 0;
+    int UnderWay = 0;
     std::chrono::sys_seconds Last;
     std::chrono::sys_seconds WaitUntil;
   };
 
-  void Count(const std::string& key, int freeFailures, std::chrono::sys_seconds now);
-  bool Waits(const std::string& key, std::chrono::sys_seconds now) const;
+  bool Waits(const std::string& key, int freeFailures, std::chrono::sys_seconds now) const;
+  void Start(const std::string& key, std::chrono::sys_seconds now);
+  void End(const std::string& key, int freeFailures, bool failed, std::chrono::sys_seconds now);
 
   std::mutex _mutex;
   std::unordered_map<std::string, Failures> _failures;

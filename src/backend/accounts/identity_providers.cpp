@@ -44,13 +44,14 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   exclusively([&] { known = FindUser(provider, name); });
   if (known) {
     // Checked before the costly hash, and whether or not the passphrase is right: a guess learns nothing.
-    _backoff.Check(known->Id, call.Address, call.Now);
+    PassphraseBackoff::Attempt attempt = _backoff.Begin(known->Id, call.Address, call.Now);
     if (!_passphrases.Matches(known->PassphraseHash, passphrase)) {
-      _backoff.Failed(known->Id, call.Address, call.Now);
+      attempt.Failed();
       throw NameTaken();
     }
-    _backoff.Succeeded(known->Id);
+    attempt.Succeeded();
   } else {
+    if (HasHiddenCharacters(name)) Arguments::Refuse("name", "free of invisible and direction-changing characters");
     _newUsers.Take(call.Address, 1, call.Now);
   }
   const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
@@ -60,7 +61,8 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
     if (!known) {
       // Somebody may have taken the name while the passphrase was being hashed.
       if (FindUser(provider, name)) throw NameTaken();
-      _database.Execute("INSERT INTO users VALUES (?, ?, ?, ?)", user.Id, provider, user.Name, user.PassphraseHash);
+      _database.Execute("INSERT INTO users VALUES (?, ?, ?, ?, ?)", user.Id, provider, user.Name, user.PassphraseHash,
+                        FoldedName(user.Name));
     }
     answer = Issue(user, true, call.Now);
   });
@@ -86,8 +88,10 @@ std::string IdentityProviders::Verify(std::string_view provider, std::string_vie
 }
 
 std::optional<IdentityProviders::User> IdentityProviders::FindUser(std::string_view provider, std::string_view name) {
-  Rows row =
-      _database.Query("SELECT id, name, passphrase_hash FROM users WHERE provider = ? AND name = ?", provider, name);
+  Rows row = _database.Query(
+      "SELECT id, name, passphrase_hash FROM users WHERE provider = ? AND folded = ? "
+      "ORDER BY name = ? COLLATE BINARY DESC, rowid LIMIT 1",
+      provider, FoldedName(name), name);
   if (!row.Next()) return std::nullopt;
   return User{row.Text(0), row.Text(1), row.Text(2)};
 }
