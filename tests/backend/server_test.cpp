@@ -153,7 +153,8 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
       return answer && answer->status == 200;
     };
 
-    const std::vector<double> times = TimesUnder(flood, settings, 200);
+    // A thousand calls, so that the 99th centile stands on ten of them and not on one or two.
+    const std::vector<double> times = TimesUnder(flood, settings, 1000);
     EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
     EXPECT_GT(signedIn, 0);
     EXPECT_GT(turnedAway, 0);
