@@ -137,10 +137,8 @@ Answer ServeGet(const Service& service, const http::RequestHead& head) {
 Answer Handle(Service& service, Exchange& exchange) {
   const http::RequestHead& head = exchange.Head;
   if (head.Method == "GET") return ServeGet(service, head);
-  if (head.Method != "POST" || !head.Path.starts_with(ApiPath)) {
-    Answer answer = Refused({400, "POST JSON to /api/OPERATION, or GET a file"});
-    return answer;
-  }
+  if (head.Method != "POST" || !head.Path.starts_with(ApiPath))
+    return Refused({400, "POST JSON to /api/OPERATION, or GET a file"});
   std::string body = std::move(exchange.Body);
   if (!head.ContentEncoding.empty()) {
     auto decoded = http::Decode(head.ContentEncoding, body, MaxRequestBytes);
