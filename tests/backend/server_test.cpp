@@ -117,6 +117,13 @@ httplib::Client Impatient(const tests::ServerProcess& server) {
   return client;
 }
 
+// The sanitizers make the server many times slower, so a bound on its pace holds only in an optimised build.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
 // Alone, and beside 300 connections that are idle or send a request a byte a second.
 TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
   for (const int heldOpen : {0, 300}) {
@@ -155,7 +162,9 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
 
     // A thousand calls, so that the 99th centile stands on ten of them and not on one or two.
     const std::vector<double> times = TimesUnder(flood, settings, 1000);
-    EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
+    if (!Sanitized) {
+      EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
+    }
     EXPECT_GT(signedIn, 0);
     EXPECT_GT(turnedAway, 0);
   }
