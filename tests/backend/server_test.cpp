@@ -216,6 +216,12 @@ TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Newcomer", "correct horse", "10.0.3.1")), 1204);
   EXPECT_EQ(ErrorCodeOf(login("device 0", "10.0.3.1")), 0);
   EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.2")), 0);
+  // An IPv6 network of one subscriber counts as one address.
+  for (int device = 0; device < 30; ++device) {
+    ASSERT_EQ(ErrorCodeOf(login(fmt::format("v6 device {}", device), fmt::format("2001:db8:1:2::{:x}", device))), 0);
+  }
+  EXPECT_EQ(ErrorCodeOf(login("v6 one more", "2001:db8:1:2:ffff::1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(login("v6 one more", "2001:db8:1:3::1")), 0);
 
   const std::string ticket = login("device 0", "10.0.3.1").at("ticket");
   const std::string save = json{{"name", "slot"}, {"data", ToBase64(std::string(std::size_t{1} << 20, 'x'))}}.dump();
