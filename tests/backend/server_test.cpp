@@ -147,7 +147,7 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
     return answer && answer->status == 200;
   };
 
-  const std::vector<double> times = TimesUnder(flood, settings, 200);
+  const std::vector<double> times = TimesUnder(flood, settings, 500);
   EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
   EXPECT_GT(signedIn, 0);
   EXPECT_GT(turnedAway, 0);
