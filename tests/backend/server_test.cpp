@@ -109,6 +109,14 @@ std::vector<double> TimesUnder(const std::function<void(int loader, const std::a
   return times;
 }
 
+// The 99th percentile of another operation's answers while sign-ins flood the server. The sanitizers make every
+// answer several times slower, and the stall that this guards against takes seconds there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double SlowestAnswerMs = 500;
+#else
+constexpr double SlowestAnswerMs = 50;
+#endif
+
 httplib::Client Impatient(const tests::ServerProcess& server) {
   httplib::Client client(server.Url());
   client.set_connection_timeout(std::chrono::seconds(2));
@@ -148,7 +156,7 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
   };
 
   const std::vector<double> times = TimesUnder(flood, settings, 500);
-  EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
+  EXPECT_LE(times[times.size() * 99 / 100], SlowestAnswerMs) << times.size() << " answered in 5 s";
   EXPECT_GT(signedIn, 0);
   EXPECT_GT(turnedAway, 0);
 }
