@@ -110,19 +110,20 @@ std::vector<double> TimesUnder(const std::function<void(int loader, const std::a
   return times;
 }
 
+// The 99th percentile of another operation's answers while sign-ins flood the server. The sanitizers make every
+// answer several times slower, and the stall that this guards against takes seconds there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double SlowestAnswerMs = 500;
+#else
+constexpr double SlowestAnswerMs = 50;
+#endif
+
 httplib::Client Impatient(const tests::ServerProcess& server) {
   httplib::Client client(server.Url());
   client.set_connection_timeout(std::chrono::seconds(2));
   client.set_read_timeout(std::chrono::seconds(2));
   return client;
 }
-
-// The sanitizers make the server many times slower, so a bound on its pace holds only in an optimised build.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool Sanitized = true;
-#else
-constexpr bool Sanitized = false;
-#endif
 
 // Alone, and beside 300 connections that are idle or send a request a byte a second.
 TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
@@ -162,9 +163,7 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
 
     // A thousand calls, so that the 99th centile stands on ten of them and not on one or two.
     const std::vector<double> times = TimesUnder(flood, settings, 1000);
-    if (!Sanitized) {
-      EXPECT_LE(times[times.size() * 99 / 100], 50.0) << times.size() << " answered in 5 s";
-    }
+    EXPECT_LE(times[times.size() * 99 / 100], SlowestAnswerMs) << times.size() << " answered in 5 s";
     EXPECT_GT(signedIn, 0);
     EXPECT_GT(turnedAway, 0);
   }
@@ -233,6 +232,12 @@ TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
   EXPECT_EQ(ErrorCodeOf(SignIn(server, "Newcomer", "correct horse", "10.0.3.1")), 1204);
   EXPECT_EQ(ErrorCodeOf(login("device 0", "10.0.3.1")), 0);
   EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.2")), 0);
+  // An IPv6 network of one subscriber counts as one address.
+  for (int device = 0; device < 30; ++device) {
+    ASSERT_EQ(ErrorCodeOf(login(fmt::format("v6 device {}", device), fmt::format("2001:db8:1:2::{:x}", device))), 0);
+  }
+  EXPECT_EQ(ErrorCodeOf(login("v6 one more", "2001:db8:1:2:ffff::1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(login("v6 one more", "2001:db8:1:3::1")), 0);
 
   const std::string ticket = login("device 0", "10.0.3.1").at("ticket");
   const std::string save = json{{"name", "slot"}, {"data", ToBase64(std::string(std::size_t{1} << 20, 'x'))}}.dump();

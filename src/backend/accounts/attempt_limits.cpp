@@ -1,6 +1,9 @@
 #include "backend/accounts/attempt_limits.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "backend/protocol/refusal.h"
@@ -22,7 +25,17 @@ constexpr std::chrono::seconds QuotaPeriod = 1h;
 constexpr std::size_t MostRemembered = 100'000;
 
 std::string UserKey(std::string_view user) { return "user " + std::string(user); }
-std::string AddressKey(std::string_view address) { return "address " + std::string(address); }
+// One subscriber usually holds a whole /64 of IPv6 addresses, so they count as one.
+std::string Network(std::string_view address) {
+  std::array<unsigned char, 16> bytes{};
+  if (inet_pton(AF_INET6, std::string(address).c_str(), bytes.data()) != 1) return std::string(address);
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+  return std::string(text.data()) + "/64";
+}
+
+std::string AddressKey(std::string_view address) { return "address " + Network(address); }
 
 }  // namespace
 
@@ -106,7 +119,7 @@ void PassphraseBackoff::End(const std::string& key, int freeFailures, bool faile
 void AddressQuota::Take(std::string_view address, std::int64_t amount, std::chrono::sys_seconds now) {
   if (address.empty()) return;
   const std::scoped_lock lock(_mutex);
-  const std::string key(address);
+  const std::string key = Network(address);
   auto found = _used.find(key);
   if (found == _used.end()) {
     if (_used.size() >= MostRemembered) {
