@@ -1,11 +1,19 @@
-// The real server on loopback with 100,000 players on one board, under uploads and board reads in equal parts.
+// The real server on loopback with 100,000 players on one board, under uploads and board reads in equal parts,
+// alone and while a crowd floods it with sign-ins.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <httplib.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "backend/service.h"
 #include "backend/storage/database.h"
@@ -47,6 +55,8 @@ std::vector<std::string> SignIn(const std::string& url, int clientNumber) {
   httplib::Client client(url);
   std::vector<std::string> tickets;
   for (int player = 0; player < PlayersPerClient; ++player) {
+    // Each from an address of their own, as the proxy names them, for an address makes only a few accounts.
+    client.set_default_headers({{"X-Real-IP", fmt::format("10.1.{}.{}", clientNumber, player)}});
     const json login = {{"titleId", "T"},
                         {"customId", std::to_string(clientNumber * PlayersPerClient + player)},
                         {"createAccount", true}};
@@ -80,24 +90,72 @@ std::vector<double> Play(const std::string& url, const std::vector<std::string>&
   return times;
 }
 
-void ServerUnderLoad(benchmark::State& state) {
+// Signs 16 players in again and again from four connections each, until told to stop. The clients run below
+// the server's priority: an attacker's own work is done on their machine, not on the server's cores.
+class SignInFlood {
+ public:
+  SignInFlood(const std::string& url) {
+    httplib::Client client(url);
+    for (int user = 0; user < Users; ++user) {
+      _signIns.push_back(
+          json{{"provider", "social"}, {"name", fmt::format("Crowd {}", user)}, {"passphrase", "correct horse"}}
+              .dump());
+      Post(client, "SignInWithPassphrase", json::parse(_signIns.back()));
+    }
+    for (int i = 0; i < Flooders; ++i) {
+      _flooders.emplace_back([this, url, i] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        httplib::Client client(url);
+        while (!_stop) {
+          const auto answer = client.Post("/api/SignInWithPassphrase", _signIns[i % Users], "application/json");
+          if (answer && answer->status == 200) ++_signedIn;
+        }
+      });
+    }
+  }
+  ~SignInFlood() { _stop = true; }
+
+  int SignedIn() const { return _signedIn; }
+
+ private:
+  static constexpr int Flooders = 64;
+  static constexpr int Users = 16;
+
+  std::vector<std::string> _signIns;
+
+  std::atomic<bool> _stop = false;
+  std::atomic<int> _signedIn = 0;
+  std::vector<std::jthread> _flooders;
+};
+
+void ServerUnderLoad(benchmark::State& state, bool duringSignInFlood) {
   const tests::ScratchFolder folder;
   FillBoard(folder.Path());
   const tests::ServerProcess server(folder.Path());
   std::vector<std::vector<std::string>> tickets;
   for (int client = 0; client < Clients; ++client) tickets.push_back(SignIn(server.Url(), client));
 
+  std::optional<SignInFlood> flood;
+  if (duringSignInFlood) flood.emplace(server.Url());
   std::vector<double> times;
+  const auto start = Clock::now();
   for (auto _ : state) {
     std::vector<std::future<std::vector<double>>> clients;
     for (const auto& own : tickets) clients.push_back(std::async(std::launch::async, Play, server.Url(), own));
     for (auto& client : clients) std::ranges::copy(client.get(), std::back_inserter(times));
   }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (flood) state.counters["sign_ins_per_second"] = flood->SignedIn() / seconds;
+  flood.reset();
   std::ranges::sort(times);
   state.counters["requests_per_second"] = {static_cast<double>(times.size()), benchmark::Counter::kIsRate};
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
-  state.SetLabel("budget: at least 1,000 requests a second, 99% within 20 ms");
+  state.SetLabel("budget: at least 3,000 requests a second, 99% within 20 ms");
 }
-BENCHMARK(ServerUnderLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ServerUnderLoad, Quiet, false)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ServerUnderLoad, DuringSignInFlood, true)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@ pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Store REQUIRED IMPORTED_TARGET sqlite3 libsodium)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Unicode REQUIRED IMPORTED_TARGET icu-uc)
 
 # Loaded when first used (engine/base/shared_library.h), so the build needs only their headers.
 pkg_check_modules(OnDemand REQUIRED SDL2_mixer libavformat libavcodec libavutil libswscale libcurl libnotify)
@@ -23,6 +24,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(tinyobjloader REQUIRED)
+find_package(ZLIB REQUIRED)
 
 set(font_folders /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truetype/manrope)
 find_file(TITLE_FONT LeagueSpartan-Bold.otf PATHS ${font_folders} REQUIRED)

@@ -5,9 +5,12 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "backend/accounts/accounts.h"
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/identity_providers.h"
+#include "backend/accounts/passphrase_queue.h"
 #include "backend/arcade/arcade_functions.h"
 #include "backend/arcade/leaderboards.h"
 #include "backend/content/promotion_files.h"
@@ -25,6 +28,15 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t SmallRequestBytes = 4096;
+// Two passphrases at a time, each a core and 19 MiB: about 60 sign-ins a second. More hashers made the other
+// requests' slowest answers worse under a flood and sign-ins hardly faster. A burst of players fits in the
+// queue; a flood beyond it is turned away at once.
+constexpr std::size_t Hashers = 2;
+constexpr std::size_t WaitingSignIns = 16;
+// Enough for a household or a school behind one address, each device with an arcade account, one for its
+// saved games and a sign-in.
+constexpr std::int64_t NewAccountsAnHour = 30;
+constexpr std::int64_t SavedGameBytesAnHour = std::int64_t{64} << 20;
 constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
@@ -33,6 +45,12 @@ json Parse(const std::string& body, std::size_t maxBytes) {
   if (body.size() > maxBytes) throw Refusal(ErrorCode::TooLarge, "the body is too large");
   // The parser would take a zero byte for the end of the text.
   return body.find('\0') == std::string::npos ? json::parse(body, nullptr, false) : json();
+}
+
+std::optional<std::string_view> UserOfPicture(std::string_view path) {
+  if (!path.starts_with(SocialPath) || !path.ends_with(PictureSuffix)) return std::nullopt;
+  if (path.size() <= SocialPath.size() + PictureSuffix.size()) return std::nullopt;
+  return path.substr(SocialPath.size(), path.size() - SocialPath.size() - PictureSuffix.size());
 }
 
 template <class Answer>
@@ -58,7 +76,8 @@ class Service::Operations {
   json Run(const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
     if (request.Operation == "SignInWithPassphrase") {
       const json body = Parse(request.Body, SmallRequestBytes);
-      return _providers.SignIn({Arguments(body), clock(), {}}, [this](const auto& work) { Exclusively(work); });
+      return _providers.SignIn({Arguments(body), clock(), {}, request.Address},
+                               [this](const auto& work) { Exclusively(work); });
     }
     const auto found = _table.find(request.Operation);
     if (found == _table.end()) throw Refusal(ErrorCode::NotFound, "there is no such operation");
@@ -70,9 +89,18 @@ class Service::Operations {
       const auto now = clock();
       Player caller = operation.Needs == Access::Ticket ? _accounts.Authenticate(request.Ticket, now) : Player();
       const json body = Parse(request.Body, operation.MaxBytes);
-      answer = operation.Run({Arguments(body), now, std::move(caller)});
+      answer = operation.Run({Arguments(body), now, std::move(caller), request.Address});
     });
     return answer;
+  }
+
+  bool IsSocialUser(std::string_view id) {
+    bool known = false;
+    Exclusively([&] {
+      known =
+          _database.QueryInteger("SELECT count(*) FROM users WHERE id = ? AND provider = ?", id, SocialProvider) > 0;
+    });
+    return known;
   }
 
   void ReplaceRemoteSettings(std::string_view jsonText) {
@@ -109,8 +137,12 @@ class Service::Operations {
   std::mutex _mutex;
   FolderLock _lock;
   Database _database;
-  IdentityProviders _providers{_database};
-  Accounts _accounts{_database, _providers};
+  PassphraseQueue _passphrases{Hashers, WaitingSignIns};
+  PassphraseBackoff _backoff;
+  AddressQuota _newAccounts{NewAccountsAnHour, "new accounts"};
+  AddressQuota _savedGameBytes{SavedGameBytesAnHour, "bytes of saved games"};
+  IdentityProviders _providers{_database, _passphrases, _backoff, _newAccounts};
+  Accounts _accounts{_database, _providers, _newAccounts};
   Leaderboards _boards{_database};
 
   // clang-format off
@@ -130,7 +162,7 @@ class Service::Operations {
     {"GetRemoteSettings",     {Access::Ticket, [this](auto&) { return ReadRemoteSettings(_database); }}},
     {"ListSavedGames",        {Access::Ticket, [this](auto& call) { return ListSavedGames(_database, call); }}},
     {"ReadSavedGame",         {Access::Ticket, [this](auto& call) { return ReadSavedGame(_database, call); }}},
-    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, call); }, MaxRequestBytes}},
+    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, _savedGameBytes, call); }, MaxRequestBytes}},
     {"DeleteSavedGame",       {Access::Ticket, [this](auto& call) { return DeleteSavedGame(_database, call); }}},
   };
   // clang-format on
@@ -147,12 +179,19 @@ Response Service::Post(const Request& request) {
 
 Response Service::Get(std::string_view path) const {
   return Guarded([&] {
-    if (path.starts_with(SocialPath) && path.ends_with(PictureSuffix)) return DrawUserPicture(path);
+    if (const auto user = UserOfPicture(path)) {
+      if (_operations->IsSocialUser(*user)) return DrawUserPicture(path);
+    }
     if (path.starts_with(PromotionPath)) {
       if (auto file = ReadPromotionFile(_options.PromotionFolder, path.substr(PromotionPath.size()))) return *file;
     }
     throw Refusal(ErrorCode::NotFound, "there is no such file");
   });
+}
+
+std::optional<PromotionFile> Service::FindFile(std::string_view path) const {
+  if (!path.starts_with(PromotionPath)) return std::nullopt;
+  return FindPromotionFile(_options.PromotionFolder, path.substr(PromotionPath.size()));
 }
 
 void Service::ReplaceRemoteSettings(std::string_view jsonText) { _operations->ReplaceRemoteSettings(jsonText); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "backend/content/promotion_files.h"
 #include "backend/protocol/message.h"
 
 namespace backend {
@@ -28,6 +29,9 @@ class Service {
   Response Post(const Request& request);
   // The path is already percent-decoded and has no query.
   Response Get(std::string_view path) const;
+  // The file on disk that Get would answer with, for a server to send from there in parts; nothing for the
+  // answers that Get makes up, and for every path that Get refuses.
+  std::optional<PromotionFile> FindFile(std::string_view path) const;
 
   // For the operator; no request leads here. Throws std::runtime_error for a faulty text.
   void ReplaceRemoteSettings(std::string_view jsonText);

@@ -1,90 +1,599 @@
 #include "server/http_front.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <spdlog/spdlog.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "backend/protocol/refusal.h"
 #include "backend/service.h"
+#include "server/http_message.h"
 
 namespace backend {
 namespace {
 
-// An open connection holds a thread, so there are many threads and idle connections are short-lived.
-constexpr std::size_t Threads = 64;
-constexpr int IdleSeconds = 2;
-constexpr std::size_t RequestsPerConnection = 1000;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A worker may wait on the passphrase hashers, so there are more workers than can wait there.
+constexpr std::size_t Workers = 64;
+constexpr std::size_t MaxConnections = 1000;
+// Between requests on one connection, and before the first.
+constexpr auto IdleTimeout = 5s;
+// From a request's first byte to the end of its head, and to the end of its body.
+constexpr auto HeadTimeout = 10s;
+constexpr auto RequestTimeout = 60s;
+// An answer that the client stops taking.
+constexpr auto WriteTimeout = 30s;
+// After the last answer, what the client still sends is read and dropped for a moment, so that closing does
+// not reset the connection before the client has read that answer.
+constexpr auto LingerTime = 2s;
+constexpr auto StopTimeout = 10s;
+constexpr auto SweepInterval = 100ms;
+constexpr std::size_t ReadBytes = 64 * 1024;
+constexpr std::size_t FileBytesPerSend = 1 << 20;
+constexpr std::uint64_t ListenerId = 0;
+constexpr std::uint64_t WakeId = 1;
+constexpr std::string_view ApiPath = "/api/";
 constexpr std::string_view TicketPrefix = "Bearer ";
 
-void Send(Response answer, httplib::Response& response) {
-  response.status = answer.Status;
-  response.body = std::move(answer.Body);
-  response.set_header("Content-Type", answer.ContentType);
+// A complete request on its way to a worker.
+struct Exchange {
+  std::uint64_t Connection = 0;
+  int Socket = -1;
+  http::RequestHead Head;
+  std::string Body;
+  std::string Address;
+};
+
+// A worker's answer: bytes to send, then perhaps part of a file.
+struct Answer {
+  std::uint64_t Connection = 0;
+  std::string Bytes;
+  std::size_t Sent = 0;  // of the bytes
+  int File = -1;
+  off_t FileAt = 0;
+  std::uint64_t FileLeft = 0;
+  bool Close = false;
+};
+
+void CloseFile(Answer& answer) {
+  if (answer.File >= 0) close(answer.File);
+  answer.File = -1;
 }
 
-std::string TicketOf(const httplib::Request& request) {
-  const std::string header = request.get_header_value("Authorization");
-  return header.starts_with(TicketPrefix) ? header.substr(TicketPrefix.size()) : std::string();
+Answer Whole(const Response& response, bool close, std::string_view extra = {}) {
+  return {.Bytes = http::AnswerHead(response.Status, response.ContentType, response.Body.size(), close, extra) +
+                   response.Body,
+          .Close = close};
 }
 
-// The library would read any other request's body into memory, however long.
-bool IsServed(const httplib::Request& request) {
-  if (request.method == "GET") return true;
-  const bool isOperation = request.path.starts_with("/api/") && request.path.find_first_of("\r\n") == std::string::npos;
-  return request.method == "POST" && isOperation && !request.is_multipart_form_data();
+Answer Refused(const http::Rejection& rejection) {
+  ErrorCode code = ErrorCode::InvalidRequest;
+  if (rejection.Status == 413 || rejection.Status == 431) code = ErrorCode::TooLarge;
+  if (rejection.Status == 503) code = ErrorCode::Busy;
+  Response response = Refusal(code, rejection.Message).ToResponse();
+  response.Status = rejection.Status;
+  return Whole(response, true);
 }
 
-Response Post(Service& service, const httplib::Request& request, const httplib::ContentReader& read) {
-  // Counted here, because the library's own limit misses chunked and compressed bodies.
-  std::string body;
-  const bool complete = read([&](const char* bytes, std::size_t size) {
-    body.append(bytes, size);
-    return body.size() <= MaxRequestBytes;
-  });
-  if (body.size() > MaxRequestBytes) return Refusal(ErrorCode::TooLarge, "the body is too large").ToResponse();
-  if (!complete) return Refusal(ErrorCode::InvalidRequest, "the body could not be read").ToResponse();
-  return service.Post({request.matches[1], std::move(body), TicketOf(request)});
+// The head of a GET's answer, and the part of the `size` bytes that follows it.
+struct Part {
+  std::string Head;
+  std::uint64_t First = 0;
+  std::uint64_t Length = 0;
+};
+
+Part InRange(const http::RequestHead& head, std::string_view type, std::uint64_t size) {
+  using Kind = http::RangeChoice::Kind;
+  const bool close = !head.KeepAlive;
+  const http::RangeChoice range = http::ChooseRange(head.Range, size);
+  if (range.Of == Kind::Unsatisfiable)
+    return {http::AnswerHead(416, type, 0, close, fmt::format("Content-Range: bytes */{}\r\n", size))};
+  if (range.Of == Kind::Whole) return {http::AnswerHead(200, type, size, close, "Accept-Ranges: bytes\r\n"), 0, size};
+  const std::string extra = fmt::format("Accept-Ranges: bytes\r\nContent-Range: bytes {}-{}/{}\r\n", range.First,
+                                        range.First + range.Length - 1, size);
+  return {http::AnswerHead(206, type, range.Length, close, extra), range.First, range.Length};
+}
+
+// Files are sent from the disk as the client takes them, so that no answer is held in memory whole.
+Answer ServeGet(const Service& service, const http::RequestHead& head) {
+  if (const auto file = service.FindFile(head.Path)) {
+    const int descriptor = open(file->Path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat facts {};
+    if (descriptor >= 0 && fstat(descriptor, &facts) == 0) {
+      Part part = InRange(head, file->ContentType, facts.st_size);
+      Answer answer{.Bytes = std::move(part.Head), .File = descriptor, .Close = !head.KeepAlive};
+      answer.FileAt = static_cast<off_t>(part.First);
+      answer.FileLeft = part.Length;
+      return answer;
+    }
+    if (descriptor >= 0) close(descriptor);
+  }
+  const Response response = service.Get(head.Path);
+  if (response.Status != 200) return Whole(response, !head.KeepAlive);
+  const Part part = InRange(head, response.ContentType, response.Body.size());
+  return {.Bytes = part.Head + response.Body.substr(part.First, part.Length), .Close = !head.KeepAlive};
+}
+
+Answer Handle(Service& service, Exchange& exchange) {
+  const http::RequestHead& head = exchange.Head;
+  if (head.Method == "GET") return ServeGet(service, head);
+  if (head.Method != "POST" || !head.Path.starts_with(ApiPath))
+    return Refused({400, "POST JSON to /api/OPERATION, or GET a file"});
+  std::string body = std::move(exchange.Body);
+  if (!head.ContentEncoding.empty()) {
+    auto decoded = http::Decode(head.ContentEncoding, body, MaxRequestBytes);
+    if (const auto* rejection = std::get_if<http::Rejection>(&decoded)) return Refused(*rejection);
+    body = std::move(std::get<std::string>(decoded));
+  }
+  std::string ticket;
+  if (head.Authorization.starts_with(TicketPrefix)) ticket = head.Authorization.substr(TicketPrefix.size());
+  Request request{head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket), std::move(exchange.Address)};
+  return Whole(service.Post(request), !head.KeepAlive);
+}
+
+std::string AddressOf(const sockaddr_storage& peer) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (peer.ss_family == AF_INET)
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+  if (peer.ss_family == AF_INET6)
+    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
+  return text;
+}
+
+// Behind the documented proxy every peer is loopback, and the proxy names the player's address; no one else
+// may.
+std::string PlayerAddress(const std::string& peer, const http::RequestHead& head) {
+  const bool fromLoopback = peer.starts_with("127.") || peer == "::1" || peer.starts_with("::ffff:127.");
+  return fromLoopback && !head.RealAddress.empty() ? head.RealAddress : peer;
+}
+
+// The end of a head, just past its empty line; npos while it has not all arrived. `scanned` keeps the place
+// from one call to the next.
+std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
+  for (auto at = arrived.find('\n', scanned); at != std::string_view::npos; at = arrived.find('\n', at + 1)) {
+    const std::size_t next = at + 1 < arrived.size() && arrived[at + 1] == '\r' ? at + 2 : at + 1;
+    if (next >= arrived.size()) {
+      scanned = at;
+      return std::string_view::npos;
+    }
+    if (arrived[next] == '\n') return next + 1;
+  }
+  scanned = arrived.size();
+  return std::string_view::npos;
 }
 
 }  // namespace
 
-HttpFront::HttpFront(Service& service) : _server(std::make_unique<httplib::Server>()) {
-  _server->new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-  _server->set_tcp_nodelay(true).set_keep_alive_timeout(IdleSeconds).set_keep_alive_max_count(RequestsPerConnection);
-  // In place of the library's SO_REUSEPORT, under which a second server would silently share the port.
-  _server->set_socket_options([this](int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    _socket = socket;
-  });
+class HttpFront::Loop {
+ public:
+  explicit Loop(Service& service) : _service(service) {}
 
-  _server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (IsServed(request)) return httplib::Server::HandlerResponse::Unhandled;
-    Send(Refusal(ErrorCode::InvalidRequest, "POST JSON to /api/OPERATION, or GET a file").ToResponse(), response);
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  _server->Post("/api/(.*)",
-                [&service](const httplib::Request& request, httplib::Response& response,
-                           const httplib::ContentReader& read) { Send(Post(service, request, read), response); });
-  _server->Get(".*", [&service](const httplib::Request& request, httplib::Response& response) {
-    Send(service.Get(request.path), response);
-  });
-}
+  ~Loop() {
+    for (const int descriptor : {_listener, _epoll, _wake}) {
+      if (descriptor >= 0) close(descriptor);
+    }
+  }
+
+  int Bind(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const std::string failure = "cannot listen on " + host + ":" + std::to_string(port);
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) throw std::runtime_error(failure);
+    for (const addrinfo* address = found; address && _listener < 0; address = address->ai_next) {
+      const int listener = socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      // Not SO_REUSEPORT, under which a second server would silently share the port.
+      const int on = 1;
+      setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+      if (listener >= 0 && bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
+          listen(listener, SOMAXCONN) == 0) {
+        _listener = listener;
+      } else if (listener >= 0) {
+        close(listener);
+      }
+    }
+    freeaddrinfo(found);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (_listener < 0 || getsockname(_listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0)
+      throw std::runtime_error(failure);
+    const auto& inet = reinterpret_cast<const sockaddr_in&>(bound);
+    const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(bound);
+    return ntohs(bound.ss_family == AF_INET6 ? inet6.sin6_port : inet.sin_port);
+  }
+
+  bool Serve() {
+    if (_listener < 0 || _served.exchange(true)) return false;
+    _epoll = epoll_create1(EPOLL_CLOEXEC);
+    _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (_epoll < 0 || _wake < 0) return false;
+    Watch(_listener, ListenerId, EPOLLIN, EPOLL_CTL_ADD);
+    Watch(_wake, WakeId, EPOLLIN, EPOLL_CTL_ADD);
+    for (std::size_t worker = 0; worker < Workers; ++worker) _workers.emplace_back([this] { Work(); });
+    _running = true;
+
+    bool failed = false;
+    std::optional<Clock::time_point> stopBy;
+    auto nextSweep = Clock::now() + SweepInterval;
+    while (true) {
+      if (_stopping && !stopBy) stopBy = BeginStopping();
+      if (stopBy && (_connections.empty() || Clock::now() > *stopBy)) break;
+      epoll_event events[256];
+      const int count = epoll_wait(_epoll, events, std::size(events), 50);
+      if (count < 0 && errno != EINTR) {
+        failed = true;
+        break;
+      }
+      for (int at = 0; at < count; ++at) Dispatch(events[at]);
+      if (const auto now = Clock::now(); now >= nextSweep) {
+        Sweep(now);
+        nextSweep = now + SweepInterval;
+      }
+      std::erase_if(_connections, [](const auto& entry) { return entry.second.Socket < 0; });
+    }
+
+    {
+      const std::scoped_lock lock(_workMutex);
+      _workersStop = true;
+    }
+    _workArrived.notify_all();
+    _workers.clear();
+    for (auto& [id, connection] : _connections) Drop(connection);
+    _connections.clear();
+    for (Answer& answer : TakeAnswers()) CloseFile(answer);
+    _running = false;
+    return !failed;
+  }
+
+  bool Stop() {
+    if (!_running) return false;
+    _stopping = true;
+    Wake();
+    return true;
+  }
+
+ private:
+  enum class State { Waiting, Reading, Working, Writing, Lingering };
+
+  struct Connection {
+    std::uint64_t Id = 0;
+    int Socket = -1;  // -1 once dropped
+    std::string Address;
+    State Is = State::Waiting;
+    Clock::time_point Deadline;
+    Clock::time_point Started;  // the request's first byte
+    std::string Arrived;
+    std::size_t At = 0;  // what lies before has been read as requests
+    std::size_t Scanned = 0;
+    std::optional<http::RequestHead> Head;
+    std::optional<http::BodyReader> Body;
+    bool Continued = false;
+    bool HungUp = false;  // while at a worker
+    Answer Out;
+  };
+
+  void Watch(int descriptor, std::uint64_t id, std::uint32_t events, int operation = EPOLL_CTL_MOD) {
+    epoll_event event{.events = events, .data = {.u64 = id}};
+    epoll_ctl(_epoll, operation, descriptor, &event);
+  }
+
+  void Wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(_wake, &one, sizeof one);
+  }
+
+  void Dispatch(const epoll_event& event) {
+    if (event.data.u64 == ListenerId) return Accept();
+    if (event.data.u64 == WakeId) {
+      std::uint64_t count = 0;
+      [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
+      for (Answer& answer : TakeAnswers()) Deliver(std::move(answer));
+      return;
+    }
+    const auto found = _connections.find(event.data.u64);
+    if (found == _connections.end() || found->second.Socket < 0) return;
+    Connection& connection = found->second;
+    if (event.events & (EPOLLERR | EPOLLHUP)) {
+      if (connection.Is != State::Working) return Drop(connection);
+      // A worker may be sending on the socket, so it stays open, and its number taken, until the answer is back.
+      epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.Socket, nullptr);
+      connection.HungUp = true;
+      return;
+    }
+    if ((event.events & EPOLLIN) && connection.Is != State::Working && connection.Is != State::Writing)
+      return Read(connection);
+    if ((event.events & EPOLLOUT) && connection.Is == State::Writing) Write(connection);
+  }
+
+  void Accept() {
+    while (true) {
+      sockaddr_storage peer{};
+      socklen_t size = sizeof peer;
+      const int socket = accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (socket < 0) {
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        // Out of descriptors: the sweep listens again in a moment.
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+          Watch(_listener, ListenerId, 0);
+          _acceptPaused = true;
+        }
+        return;
+      }
+      if (_connections.size() >= MaxConnections) {
+        const Answer busy = Refused({503, "the server has too many connections; try again in a moment"});
+        [[maybe_unused]] const auto sent = send(socket, busy.Bytes.data(), busy.Bytes.size(), MSG_NOSIGNAL);
+        close(socket);
+        continue;
+      }
+      const int on = 1;
+      setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+      const std::uint64_t id = _nextId++;
+      Connection& connection = _connections[id];
+      connection.Id = id;
+      connection.Socket = socket;
+      connection.Address = AddressOf(peer);
+      connection.Deadline = Clock::now() + IdleTimeout;
+      Watch(socket, id, EPOLLIN, EPOLL_CTL_ADD);
+    }
+  }
+
+  void Read(Connection& connection) {
+    char bytes[ReadBytes];
+    const ssize_t size = recv(connection.Socket, bytes, sizeof bytes, 0);
+    if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    if (size <= 0) return Drop(connection);
+    if (connection.Is == State::Lingering) return;
+    connection.Arrived.append(bytes, size);
+    Advance(connection);
+  }
+
+  // Reads what has arrived as far as it goes: the next request's head, then its body.
+  void Advance(Connection& connection) {
+    std::string& arrived = connection.Arrived;
+    if (connection.Is == State::Waiting) {
+      // An empty line or two may stand between requests.
+      while (connection.At < arrived.size() && (arrived[connection.At] == '\r' || arrived[connection.At] == '\n'))
+        ++connection.At;
+      if (connection.At == arrived.size()) return Compact(connection);
+      connection.Is = State::Reading;
+      connection.Started = Clock::now();
+      connection.Deadline = connection.Started + HeadTimeout;
+      connection.Scanned = connection.At;
+    }
+    if (connection.Is != State::Reading) return;
+
+    if (!connection.Head) {
+      const std::size_t end = HeadEnd(arrived, connection.Scanned);
+      if (end == std::string::npos) {
+        if (arrived.size() - connection.At > http::MaxHeadBytes)
+          Reject(connection, {431, "the request's header is too large"});
+        return;
+      }
+      auto head = http::ParseHead(std::string_view(arrived).substr(connection.At, end - connection.At));
+      if (const auto* rejection = std::get_if<http::Rejection>(&head)) return Reject(connection, *rejection);
+      connection.Head = std::move(std::get<http::RequestHead>(head));
+      connection.Body.emplace(*connection.Head, MaxRequestBytes);
+      connection.Continued = false;
+      connection.At = end;
+      connection.Deadline = connection.Started + RequestTimeout;
+    }
+
+    const auto progress = connection.Body->Take(arrived, connection.At);
+    if (const auto* rejection = std::get_if<http::Rejection>(&progress)) return Reject(connection, *rejection);
+    if (std::get<http::BodyReader::Progress>(progress) == http::BodyReader::Progress::More) {
+      if (connection.Head->ExpectsContinue && !connection.Continued) {
+        constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+        [[maybe_unused]] const auto sent = send(connection.Socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
+        connection.Continued = true;
+      }
+      return Compact(connection);
+    }
+
+    Exchange exchange{connection.Id, connection.Socket, std::move(*connection.Head),
+                      std::move(connection.Body->Body())};
+    exchange.Address = PlayerAddress(connection.Address, exchange.Head);
+    connection.Head.reset();
+    connection.Body.reset();
+    connection.Is = State::Working;
+    Watch(connection.Socket, connection.Id, 0);
+    Compact(connection);
+    {
+      const std::scoped_lock lock(_workMutex);
+      _work.push_back(std::move(exchange));
+    }
+    _workArrived.notify_one();
+  }
+
+  static void Compact(Connection& connection) {
+    connection.Arrived.erase(0, connection.At);
+    connection.Scanned -= std::min(connection.Scanned, connection.At);
+    connection.At = 0;
+  }
+
+  void Reject(Connection& connection, const http::Rejection& rejection) {
+    connection.Head.reset();
+    connection.Body.reset();
+    Send(connection, Refused(rejection));
+  }
+
+  void Deliver(Answer answer) {
+    const auto found = _connections.find(answer.Connection);
+    if (found == _connections.end() || found->second.Socket < 0) return CloseFile(answer);
+    if (found->second.HungUp) {
+      CloseFile(answer);
+      return Drop(found->second);
+    }
+    Send(found->second, std::move(answer));
+  }
+
+  void Send(Connection& connection, Answer answer) {
+    CloseFile(connection.Out);
+    connection.Out = std::move(answer);
+    connection.Is = State::Writing;
+    connection.Deadline = Clock::now() + WriteTimeout;
+    Watch(connection.Socket, connection.Id, EPOLLOUT);
+    Write(connection);
+  }
+
+  void Write(Connection& connection) {
+    Answer& out = connection.Out;
+    while (out.Sent < out.Bytes.size()) {
+      const ssize_t sent =
+          send(connection.Socket, out.Bytes.data() + out.Sent, out.Bytes.size() - out.Sent, MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (sent <= 0) return Drop(connection);
+      out.Sent += sent;
+      connection.Deadline = Clock::now() + WriteTimeout;
+    }
+    while (out.FileLeft > 0) {
+      const ssize_t sent =
+          sendfile(connection.Socket, out.File, &out.FileAt, std::min<std::uint64_t>(out.FileLeft, FileBytesPerSend));
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      // Zero when the file has shrunk since its length was sent: the client must not take what came as whole.
+      if (sent <= 0) return Drop(connection);
+      out.FileLeft -= sent;
+      connection.Deadline = Clock::now() + WriteTimeout;
+    }
+    CloseFile(out);
+    if (_stopping) return Drop(connection);
+    if (out.Close) {
+      shutdown(connection.Socket, SHUT_WR);
+      connection.Is = State::Lingering;
+      connection.Deadline = Clock::now() + LingerTime;
+      connection.Arrived.clear();
+      connection.At = connection.Scanned = 0;
+      return Watch(connection.Socket, connection.Id, EPOLLIN);
+    }
+    connection.Is = State::Waiting;
+    connection.Deadline = Clock::now() + IdleTimeout;
+    Watch(connection.Socket, connection.Id, EPOLLIN);
+    Advance(connection);
+  }
+
+  void Drop(Connection& connection) {
+    if (connection.Socket < 0) return;
+    CloseFile(connection.Out);
+    epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.Socket, nullptr);
+    close(connection.Socket);
+    connection.Socket = -1;
+  }
+
+  void Sweep(Clock::time_point now) {
+    if (_acceptPaused && !_stopping) {
+      _acceptPaused = false;
+      Watch(_listener, ListenerId, EPOLLIN);
+    }
+    for (auto& [id, connection] : _connections) {
+      if (connection.Socket < 0 || connection.Is == State::Working || now < connection.Deadline) continue;
+      if (connection.Is == State::Reading) {
+        Reject(connection, {408, "the request did not arrive in time"});
+      } else {
+        Drop(connection);
+      }
+    }
+  }
+
+  // Takes no new connection and no new request; what the workers have is answered.
+  Clock::time_point BeginStopping() {
+    epoll_ctl(_epoll, EPOLL_CTL_DEL, _listener, nullptr);
+    close(_listener);
+    _listener = -1;
+    for (auto& [id, connection] : _connections) {
+      if (connection.Is != State::Working && connection.Is != State::Writing) Drop(connection);
+    }
+    std::erase_if(_connections, [](const auto& entry) { return entry.second.Socket < 0; });
+    return Clock::now() + StopTimeout;
+  }
+
+  void Work() {
+    while (true) {
+      Exchange exchange;
+      {
+        std::unique_lock lock(_workMutex);
+        _workArrived.wait(lock, [this] { return _workersStop || !_work.empty(); });
+        if (_work.empty()) return;
+        exchange = std::move(_work.front());
+        _work.pop_front();
+      }
+      Answer answer;
+      try {
+        answer = Handle(_service, exchange);
+      } catch (const std::exception& failure) {
+        spdlog::error("answering {}: {}", exchange.Head.Path, failure.what());
+        answer = Refused({500, "the server failed; the cause is in its log"});
+      }
+      answer.Connection = exchange.Connection;
+      // Sent from here as far as the socket takes it at once, which is mostly all, to spare the client a
+      // hand-over; the loop sends the rest.
+      while (answer.Sent < answer.Bytes.size()) {
+        const ssize_t sent = send(exchange.Socket, answer.Bytes.data() + answer.Sent, answer.Bytes.size() - answer.Sent,
+                                  MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) break;
+        answer.Sent += sent;
+      }
+      {
+        const std::scoped_lock lock(_answersMutex);
+        _answers.push_back(std::move(answer));
+      }
+      Wake();
+    }
+  }
+
+  std::vector<Answer> TakeAnswers() {
+    const std::scoped_lock lock(_answersMutex);
+    return std::exchange(_answers, {});
+  }
+
+  Service& _service;
+  int _listener = -1;
+  int _epoll = -1;
+  int _wake = -1;
+  std::atomic<bool> _served = false;
+  std::atomic<bool> _running = false;
+  std::atomic<bool> _stopping = false;
+  bool _acceptPaused = false;
+  std::unordered_map<std::uint64_t, Connection> _connections;
+  std::uint64_t _nextId = WakeId + 1;
+
+  std::mutex _workMutex;
+  std::condition_variable _workArrived;
+  std::deque<Exchange> _work;
+  bool _workersStop = false;
+  std::mutex _answersMutex;
+  std::vector<Answer> _answers;
+  std::vector<std::jthread> _workers;
+};
+
+HttpFront::HttpFront(Service& service) : _loop(std::make_unique<Loop>(service)) {}
 
 HttpFront::~HttpFront() = default;
 
-int HttpFront::Bind(const std::string& host, int port) {
-  const int bound = port == 0 ? _server->bind_to_any_port(host) : _server->bind_to_port(host, port) ? port : -1;
-  if (bound < 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
-  // The library's backlog of 5 would make a burst of players wait a second each.
-  listen(_socket, SOMAXCONN);
-  return bound;
-}
+int HttpFront::Bind(const std::string& host, int port) { return _loop->Bind(host, port); }
 
-bool HttpFront::Serve() { return _server->listen_after_bind(); }
+bool HttpFront::Serve() { return _loop->Serve(); }
 
-bool HttpFront::Stop() {
-  if (!_server->is_running()) return false;
-  _server->stop();
-  return true;
-}
+bool HttpFront::Stop() { return _loop->Stop(); }
 
 }  // namespace backend

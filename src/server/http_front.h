@@ -1,13 +1,13 @@
 // Puts a backend on a TCP port: POST /api/OPERATION and GET for public files, nothing else.
-// It speaks plain HTTP; TLS is the job of a proxy in front of it (docs/server.md).
+// It speaks plain HTTP/1.1; TLS is the job of a proxy in front of it (docs/server.md).
+//
+// One thread reads every connection and sends every answer, so a slow or idle client holds no more than its
+// buffers; a complete request goes to a pool of workers that run the backend. Each connection has deadlines,
+// and their number is bounded; docs/server.md lists the limits.
 #pragma once
 
 #include <memory>
 #include <string>
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -26,8 +26,8 @@ class HttpFront {
   bool Stop();
 
  private:
-  std::unique_ptr<httplib::Server> _server;
-  int _socket = -1;
+  class Loop;
+  std::unique_ptr<Loop> _loop;
 };
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 // starhand-server: the game's backend for many players. See docs/server.md.
 #include <fmt/format.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -52,8 +53,17 @@ bool ServeUntilSignalled(backend::HttpFront& front, const sigset_t& signals) {
   return serving.get();
 }
 
+// Each open connection holds a descriptor, and so does each file being sent; a host's default may be too few.
+void AllowEveryDescriptor() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
 bool Run(const Flags& flags) {
   const sigset_t signals = BlockStopSignals();
+  AllowEveryDescriptor();
   const auto clock = [offset = std::chrono::seconds(flags.ClockOffset)] {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + offset;
   };

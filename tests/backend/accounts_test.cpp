@@ -85,6 +85,23 @@ TEST_F(AccountsTest, OnlyTheRightPassphraseAndALiveTokenOfTheRightProviderProveA
   EXPECT_EQ(ErrorOf("LoginWithPlatform", login), ErrorCode::InvalidToken);
 }
 
+TEST_F(AccountsTest, EachWrongPassphraseBeyondAFewMakesTheNameWaitTwiceAsLong) {
+  TokenOf("Ada");
+  const auto signIn = [&](const char* passphrase) {
+    return ErrorOf("SignInWithPassphrase", {{"provider", "social"}, {"name", "Ada"}, {"passphrase", passphrase}});
+  };
+  for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(signIn("wrong horse"), ErrorCode::WrongPassphrase);
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::TooManyAttempts);
+  now += 30s;
+  EXPECT_EQ(signIn("wrong horse"), ErrorCode::WrongPassphrase);
+  now += 30s;
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::TooManyAttempts);
+  now += 30s;
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::None);
+  EXPECT_EQ(signIn("wrong horse"), ErrorCode::WrongPassphrase);
+  EXPECT_EQ(signIn("correct horse"), ErrorCode::None);
+}
+
 TEST_F(AccountsTest, NoSecretReachesTheDisk) {
   const std::string secrets[] = {Join("Ada"), TokenOf("ada"), "device-of-Ada", "correct horse"};
   std::ostringstream stored;
@@ -110,22 +127,104 @@ TEST_F(AccountsTest, NamesAreCountedInCharactersAndAvatarsAreWebAddresses) {
   EXPECT_EQ(ErrorOf("UpdateAvatarUrl", {{"imageUrl", "file:///etc/passwd"}}, ticket), ErrorCode::InvalidRequest);
 }
 
-TEST_F(AccountsTest, AMalformedRequestGetsA4xxAndMakesNothing) {
-  const std::string valid = Login("phone").dump();
-  const std::pair<std::string, int> bodies[] = {
-      {"", 400},
-      {"[]", 400},
-      {valid.substr(1), 400},
-      {valid + std::string("\0junk", 5), 400},
-      {R"({"titleId":"T","customId":7,"createAccount":true})", 400},
-      {R"({"titleId":"T","customId":"phone","createAccount":"yes"})", 400},
-      {"{\"titleId\":\"\xFF\",\"customId\":\"phone\",\"createAccount\":true}", 400},
-      {valid + std::string(5000, ' '), 413},
+TEST_F(AccountsTest, NamesThatDifferOnlyInCaseOrNormalFormAreOneUser) {
+  const auto userOf = [&](const std::string& name) {
+    return Post("SignInWithPassphrase", {{"provider", "social"}, {"name", name}, {"passphrase", "correct horse"}})
+        .value("userId", "refused");
   };
-  for (const auto& [body, status] : bodies)
-    EXPECT_EQ(service->Post({"LoginWithCustomId", body, ""}).Status, status) << body;
-  EXPECT_EQ(service->Post({"DropTables", "{}", ""}).Status, 404);
-  EXPECT_EQ(ErrorOf("LoginWithCustomId", Login("phone", false)), ErrorCode::AccountNotFound);
+  const std::pair<std::string, std::string> sameUsers[] = {{"Ada", "ADA"},        {"Ада", "АДА"},
+                                                           {"Straße", "STRASSE"}, {"Zo\u00E9", "Zoe\u0301"},
+                                                           {"ﬁle", "FILE"},       {"Ｂｏｂ", "bob"}};
+  for (const auto& [first, second] : sameUsers) {
+    EXPECT_NE(userOf(first), "refused") << first;
+    EXPECT_EQ(userOf(second), userOf(first)) << second;
+  }
+  EXPECT_NE(userOf("Adam"), userOf("Ada"));
+}
+
+TEST_F(AccountsTest, InvisibleAndDirectionChangingCharactersMakeNoNewName) {
+  const std::string ticket = Join("Ada");
+  for (const char* hidden :
+       {"Ada\u200B", "\u202Eada", "Ad\u00ADa", "Ada\u2066", "\u3164Ada", "Ada\uE000", "Ada\u061C", "Ada\U000E0041"}) {
+    EXPECT_EQ(
+        ErrorOf("SignInWithPassphrase", {{"provider", "social"}, {"name", hidden}, {"passphrase", "correct horse"}}),
+        ErrorCode::InvalidRequest);
+    EXPECT_EQ(ErrorOf("UpdateDisplayName", {{"displayName", hidden}}, ticket), ErrorCode::InvalidRequest);
+  }
+  EXPECT_EQ(ErrorOf("UpdateDisplayName", {{"displayName", "Ada Lovelace ☆"}}, ticket), ErrorCode::None);
+}
+
+// Names stored before they were compared folded may fold alike; each still signs in to its own user.
+TEST_F(AccountsTest, UsersOfAnOlderDatabaseKeepTheirNames) {
+  const auto signIn = [&](const std::string& name) {
+    return Post("SignInWithPassphrase", {{"provider", "social"}, {"name", name}, {"passphrase", "correct horse"}});
+  };
+  const json ada = signIn("Ада");
+  {
+    Database database(folder.Path() / "backend.sqlite");
+    database.Execute(
+        "INSERT INTO users (id, provider, name, passphrase_hash) SELECT 'SECOND', provider, 'АДА', passphrase_hash "
+        "FROM users");
+    database.ExecuteScript(
+        "DROP INDEX users_by_folded_name; ALTER TABLE users DROP COLUMN folded; PRAGMA user_version = 1");
+  }
+  Restart();
+  EXPECT_EQ(signIn("Ада").at("userId"), ada.at("userId"));
+  EXPECT_EQ(signIn("АДА").at("userId"), "SECOND");
+  EXPECT_EQ(signIn("аДа").at("userId"), ada.at("userId"));
+  EXPECT_EQ(signIn("аДа").at("name"), "Ада");
+}
+
+TEST_F(AccountsTest, AnAvatarIsOnAPublicHostOrThePlayersOwnPicture) {
+  const std::string ticket = Join("Ada");
+  const std::string socialId = Post("GetIdentity", {{"provider", "social"}, {"token", TokenOf("Ada")}}).at("userId");
+  Post("LinkSocial", {{"token", TokenOf("Ada")}}, ticket);
+  const std::string otherId = Post("GetIdentity", {{"provider", "social"}, {"token", TokenOf("Bob")}}).at("userId");
+  const std::string ownPicture = "/social/" + socialId + "/picture";
+
+  const std::vector<std::string> taken = {
+      "https://graph.example.org/123/picture?type=square",
+      "http://93.184.216.34/a.png",
+      "https://[2606:2800:220:1::]/x",
+      "http://example.org:8080/x",
+      "http://cdn.example.org./a.png",
+      "http://127.0.0.1:8470" + ownPicture + "?type=square",
+      "http://192.168.1.5:8470" + ownPicture,
+  };
+  for (const std::string& url : taken) {
+    EXPECT_EQ(ErrorOf("UpdateAvatarUrl", {{"imageUrl", url}}, ticket), ErrorCode::None) << url;
+  }
+  const std::vector<std::string> refused = {
+      "http://127.0.0.1/x",
+      "http://localhost:8470/x",
+      "http://LOCALHOST./x",
+      "http://app.localhost/x",
+      "http://169.254.169.254/latest/meta-data",
+      "http://10.0.0.1/",
+      "http://172.16.0.1/",
+      "http://192.168.1.1/",
+      "http://100.64.0.1/",
+      "http://0.0.0.0/",
+      "http://[::1]/",
+      "http://[fe80::1]/",
+      "http://[fd00::1]/",
+      "http://[::ffff:127.0.0.1]/",
+      "http://2130706433/",
+      "http://0x7f.1/",
+      "http://127.1/",
+      "http://017700000001/",
+      "http://example.org@127.0.0.1/",
+      "http://printer.local/",
+      "http://intranet/",
+      "ftp://example.org/",
+      "http://example.org:99999999/",
+      "http://%31%32%37.0.0.1/",
+      "http://127.0.0.1:8470/social/" + otherId + "/picture",
+      "http://127.0.0.1:8470" + ownPicture + "/../../api",
+  };
+  for (const std::string& url : refused) {
+    EXPECT_EQ(ErrorOf("UpdateAvatarUrl", {{"imageUrl", url}}, ticket), ErrorCode::InvalidRequest) << url;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "backend/protocol/base64.h"
 #include "backend/protocol/message.h"
 #include "support/files.h"
+#include "support/raw_connection.h"
 #include "support/server_process.h"
 
 namespace backend {
@@ -13,13 +21,28 @@ namespace {
 
 using nlohmann::json;
 
-json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
-          const std::string& ticket = {}) {
+json PostText(const tests::ServerProcess& server, const std::string& operation, const std::string& body,
+              const std::string& ticket = {}, const std::string& address = {}) {
   httplib::Client client(server.Url());
   client.set_bearer_token_auth(ticket);
-  const auto answer = client.Post("/api/" + operation, body.dump(), "application/json");
+  // As the documented proxy tells it where a player is.
+  if (!address.empty()) client.set_default_headers({{"X-Real-IP", address}});
+  const auto answer = client.Post("/api/" + operation, body, "application/json");
   return answer ? json::parse(answer->body) : json();
 }
+
+json Post(const tests::ServerProcess& server, const std::string& operation, const json& body,
+          const std::string& ticket = {}, const std::string& address = {}) {
+  return PostText(server, operation, body.dump(), ticket, address);
+}
+
+json SignIn(const tests::ServerProcess& server, const std::string& name, const std::string& passphrase,
+            const std::string& address) {
+  return Post(server, "SignInWithPassphrase", {{"provider", "social"}, {"name", name}, {"passphrase", passphrase}}, {},
+              address);
+}
+
+int ErrorCodeOf(const json& answer) { return answer.value("errorCode", 0); }
 
 TEST(ServerTest, AnAcknowledgedScoreSurvivesBeingKilled) {
   const tests::ScratchFolder folder;
@@ -57,6 +80,199 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
   client.set_compress(true);
   EXPECT_EQ(status(client.Post("/api/CommitSavedGame", std::string(2 * MaxRequestBytes, ' '), "application/json")),
             413);
+}
+
+// Each call's milliseconds while `load` runs beside it, for at most `calls` calls or five seconds. A call that
+// gets no answer counts as its whole time-out.
+std::vector<double> TimesUnder(const std::function<void(int loader, const std::atomic<bool>& stop)>& load,
+                               const std::function<bool()>& call, int calls) {
+  using Clock = std::chrono::steady_clock;
+  std::atomic<bool> stop = false;
+  std::vector<std::jthread> loads;
+  for (int i = 0; i < 64; ++i) {
+    loads.emplace_back([&, i] {
+      // An attacker's own work is done on their machine, not on the server's cores.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+      load(i, stop);
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // until the flood is in full swing
+
+  std::vector<double> times;
+  const auto end = Clock::now() + std::chrono::seconds(5);
+  while (std::ssize(times) < calls && Clock::now() < end) {
+    const auto start = Clock::now();
+    const bool answered = call();
+    times.push_back(answered ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : 2000.0);
+  }
+  stop = true;
+  std::ranges::sort(times);
+  return times;
+}
+
+// The 99th percentile of another operation's answers while sign-ins flood the server. The sanitizers make every
+// answer several times slower, and the stall that this guards against takes seconds there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double SlowestAnswerMs = 500;
+#else
+constexpr double SlowestAnswerMs = 50;
+#endif
+
+httplib::Client Impatient(const tests::ServerProcess& server) {
+  httplib::Client client(server.Url());
+  client.set_connection_timeout(std::chrono::seconds(2));
+  client.set_read_timeout(std::chrono::seconds(2));
+  return client;
+}
+
+// Alone, and beside 300 connections that are idle or send a request a byte a second.
+TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
+  for (const int heldOpen : {0, 300}) {
+    SCOPED_TRACE(heldOpen);
+    const tests::ScratchFolder folder;
+    const tests::ServerProcess server(folder.Path());
+    // Four connections a user, for one user has only a few sign-ins under way at a time.
+    std::vector<std::string> signIns;
+    for (int user = 0; user < 16; ++user) {
+      signIns.push_back(
+          json{{"provider", "social"}, {"name", fmt::format("Crowd {}", user)}, {"passphrase", "correct horse"}}
+              .dump());
+      ASSERT_TRUE(PostText(server, "SignInWithPassphrase", signIns.back()).contains("token"));
+    }
+    const std::string ticket =
+        Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+            .at("ticket");
+    const tests::HeldConnections held(server.Port(), heldOpen);
+
+    std::atomic<int> signedIn = 0;
+    std::atomic<int> turnedAway = 0;
+    const auto flood = [&](int flooder, const std::atomic<bool>& stop) {
+      httplib::Client client = Impatient(server);
+      while (!stop) {
+        const auto answer = client.Post("/api/SignInWithPassphrase", signIns[flooder % 16], "application/json");
+        if (answer && answer->status == 200) ++signedIn;
+        if (answer && answer->status == 503 && json::parse(answer->body).at("errorCode") == 1202) ++turnedAway;
+      }
+    };
+    httplib::Client probe = Impatient(server);
+    probe.set_bearer_token_auth(ticket);
+    const auto settings = [&] {
+      const auto answer = probe.Post("/api/GetRemoteSettings", "{}", "application/json");
+      return answer && answer->status == 200;
+    };
+
+    // A thousand calls, so that the 99th centile stands on ten of them and not on one or two.
+    const std::vector<double> times = TimesUnder(flood, settings, 1000);
+    EXPECT_LE(times[times.size() * 99 / 100], SlowestAnswerMs) << times.size() << " answered in 5 s";
+    EXPECT_GT(signedIn, 0);
+    EXPECT_GT(turnedAway, 0);
+  }
+}
+
+// Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
+// right passphrase is refused too while they wait, and nobody else notices.
+TEST(ServerTest, WrongPassphrasesMakeTheNameAndTheAddressWait) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const std::string right = "correct horse";
+  for (const char* name : {"Ada", "Bob", "Cyd", "Dee", "Eve", "Fay"})
+    ASSERT_TRUE(SignIn(server, name, right, "").contains("token"));
+
+  for (int guess = 0; guess < 6; ++guess) {
+    EXPECT_EQ(
+        ErrorCodeOf(SignIn(server, "Ada", "wrong guess " + std::to_string(guess), "10.0.0." + std::to_string(guess))),
+        1003);
+  }
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Ada", right, "10.0.1.1")), 1203);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Bob", right, "10.0.1.1")), 0);
+
+  for (const char* name : {"Bob", "Cyd", "Dee", "Eve"}) {
+    for (int guess = 0; guess < 5; ++guess) {
+      EXPECT_EQ(ErrorCodeOf(SignIn(server, name, "wrong guess " + std::to_string(guess), "10.0.2.1")), 1003) << name;
+    }
+  }
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", "one more guess", "10.0.2.1")), 1003);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.1")), 1203);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Fay", right, "10.0.2.2")), 0);
+}
+
+// Guesses sent all at once gain nothing over guesses one after another.
+TEST(ServerTest, ABurstOfGuessesGetsNoMoreTriesThanGuessesInTurn) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
+  std::atomic<int> tried = 0;
+  std::atomic<int> waited = 0;
+  {
+    std::vector<std::jthread> guessers;
+    for (int guess = 0; guess < 16; ++guess) {
+      guessers.emplace_back([&, guess] {
+        const int code =
+            ErrorCodeOf(SignIn(server, "Ada", fmt::format("wrong guess {}", guess), fmt::format("10.0.4.{}", guess)));
+        ++(code == 1003 ? tried : waited);
+      });
+    }
+  }
+  EXPECT_LE(tried, 6);
+  EXPECT_EQ(tried + waited, 16);
+}
+
+// Making accounts and filling them costs an address its hour's allowance, and only that address.
+TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const auto login = [&](const std::string& device, const std::string& address) {
+    return Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", device}, {"createAccount", true}}, {},
+                address);
+  };
+  for (int device = 0; device < 30; ++device) {
+    ASSERT_TRUE(login("device " + std::to_string(device), "10.0.3.1").contains("ticket")) << device;
+  }
+  EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Newcomer", "correct horse", "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(login("device 0", "10.0.3.1")), 0);
+  EXPECT_EQ(ErrorCodeOf(login("one more", "10.0.3.2")), 0);
+  // An IPv6 network of one subscriber counts as one address.
+  for (int device = 0; device < 30; ++device) {
+    ASSERT_EQ(ErrorCodeOf(login(fmt::format("v6 device {}", device), fmt::format("2001:db8:1:2::{:x}", device))), 0);
+  }
+  EXPECT_EQ(ErrorCodeOf(login("v6 one more", "2001:db8:1:2:ffff::1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(login("v6 one more", "2001:db8:1:3::1")), 0);
+
+  const std::string ticket = login("device 0", "10.0.3.1").at("ticket");
+  const std::string save = json{{"name", "slot"}, {"data", ToBase64(std::string(std::size_t{1} << 20, 'x'))}}.dump();
+  for (int commit = 0; commit < 64; ++commit) {
+    ASSERT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 0) << commit;
+  }
+  EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 1204);
+  EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.2")), 0);
+}
+
+TEST(ServerTest, NamesAlikeAreOneUserAndPicturesAndAvatarsAreOnlyOfRealOnes) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const json ada = SignIn(server, "Ада", "correct horse", "");
+  EXPECT_EQ(SignIn(server, "АДА", "correct horse", "").at("userId"), ada.at("userId"));
+  EXPECT_EQ(ErrorCodeOf(SignIn(server, "Bob\u200B", "correct horse", "")), 1000);
+
+  httplib::Client client(server.Url());
+  const auto picture = client.Get("/social/" + ada.at("userId").get<std::string>() + "/picture");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+  for (const char* path : {"/social/NOBODY/picture", "/social//picture", "/social/picture"}) {
+    const auto missing = client.Get(path);
+    EXPECT_EQ(missing ? missing->status : 0, 404) << path;
+  }
+
+  const std::string ticket =
+      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+          .at("ticket");
+  for (const std::string& url :
+       {"http://127.0.0.1:" + server.Port() + "/api", std::string("http://169.254.169.254/")}) {
+    EXPECT_EQ(ErrorCodeOf(Post(server, "UpdateAvatarUrl", {{"imageUrl", url}}, ticket)), 1000) << url;
+  }
+  EXPECT_EQ(ErrorCodeOf(Post(server, "UpdateAvatarUrl", {{"imageUrl", "https://example.org/a.png"}}, ticket)), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "arcade_fixture.h"
 #include "core/save/progress_codec.h"
+#include "engine/ui/input_field.h"
 #include "online/sign_in/apple_sign_in_controller.h"
 #include "platform/backend/backend_connection.h"
 #include "support/faulty_server.h"
@@ -55,6 +56,47 @@ TEST_F(ArcadeTest, TheSocialDialogForgivesMistakesAndItsSignInLasts) {
   StartAtHome();
   EXPECT_EQ(PlayFab().PlayFabPlayerId, player);
   EXPECT_TRUE(Record().PreviouslyLoggedWithFacebook);
+}
+
+// Two devices on one server, whose clock stands still: once the name has to wait it waits for good.
+class SharedArcadeTest : public ArcadeTest {
+ protected:
+  SharedArcadeTest() { Options.Platform.Server = Server.Url(); }
+
+  void TryPassphrase(std::string_view passphrase) {
+    Tap("SignInPassphrase");
+    Game->Type(passphrase);
+    Tap("SignInAction");
+    // Cleared by a refusal; gone with the dialog.
+    Game->WaitFor(
+        "the answer",
+        [&] {
+          auto* field = dynamic_cast<engine::InputField*>(Game->FindWidget("SignInPassphrase"));
+          return !field || field->Value.empty();
+        },
+        20);
+  }
+
+  tests::FaultyServer Server{Folder.Path() / "server", std::chrono::floor<std::chrono::seconds>(Options.Now)};
+};
+
+TEST_F(SharedArcadeTest, ANameThatWaitsAfterWrongPassphrasesMeetsTheWrongPassphraseAlert) {
+  StartAtHome("first");
+  EnterArcade();
+  Tap("FbConnectButtonAction");
+  FillSignInDialog("Ada");
+  Game->Until("ArcadeEditUsername");
+
+  StartAtHome("second");
+  EnterArcade();
+  Tap("FbConnectButtonAction");
+  Tap("SignInName");
+  Game->Type("Ada");
+  for (int guess = 0; guess < 6; ++guess) TryPassphrase("wrong horse");
+  TryPassphrase(Passphrase);
+  EXPECT_TRUE(Shows(Tr("SignInWrongPassphrase")));
+  Game->Wait(1);
+  EXPECT_NE(engine::Find("SignInDialog"), nullptr);
 }
 
 TEST_F(ArcadeTest, PlatformSignInIsOfferedOnlyWhenSwitchedOnAndKeepsItsTokenOutOfTheFiles) {

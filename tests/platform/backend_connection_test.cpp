@@ -2,6 +2,7 @@
 
 #include "engine/render/picture.h"
 #include "platform/backend/cloud_saves.h"
+#include "platform/backend/identity_provider.h"
 #include "platform/backend/remote_settings.h"
 #include "platform/net/web_client.h"
 #include "support/faulty_server.h"
@@ -60,7 +61,13 @@ TEST_F(BackendConnectionTest, AServerBringsItsSettingsAndPromotionFiles) {
 }
 
 TEST_F(BackendConnectionTest, PublicFilesOfTheBackendInsideTheGameNeedNoNetwork) {
-  EXPECT_TRUE(engine::Picture::Decode(Download(Backend().SocialGraphUrl() + "/1234/picture?type=square").Body));
+  Identity user;
+  IdentityProvider::Social.SignIn(Engine, "Ada", "correct horse", [&](const Identity& made) { user = made; });
+  AwaitAnswers();
+  ASSERT_TRUE(user.Ok()) << user.Error;
+  const std::string picture = "/picture?type=square";
+  EXPECT_TRUE(engine::Picture::Decode(Download(Backend().SocialGraphUrl() + "/" + user.UserId + picture).Body));
+  EXPECT_EQ(Download(Backend().SocialGraphUrl() + "/1234" + picture).Status, 404);
   EXPECT_EQ(Download(Backend().PromotionUrl() + "none.json").Status, 404);
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/identity_providers.h"
+#include "backend/accounts/public_address.h"
 #include "backend/accounts/secrets.h"
+#include "backend/protocol/names.h"
 #include "backend/protocol/refusal.h"
 #include "backend/storage/database.h"
 
@@ -29,12 +32,17 @@ void CheckAsksForSelf(const Call& call) {
   throw Refusal(ErrorCode::NotAllowed, "a ticket acts only for its owner");
 }
 
-bool IsWebAddress(std::string_view url) {
-  return (url.starts_with("http://") || url.starts_with("https://")) &&
-         std::ranges::all_of(url, [](unsigned char byte) { return byte > ' ' && byte < 0x7F; });
-}
-
 }  // namespace
+
+// A server on a local network serves the pictures of its social users itself, so its own address is
+// not public. Such a picture is harmless to fetch from any host.
+bool Accounts::IsOwnPicture(std::string_view path, const Call& call) {
+  Rows social =
+      _database.Query("SELECT identity FROM links WHERE player = ? AND kind = ?", call.Caller.Key, SocialProvider);
+  if (!social.Next()) return false;
+  const std::string picture = "/social/" + social.Text(0) + "/picture";
+  return path == picture || path == picture + "?type=square";
+}
 
 Player Accounts::Authenticate(std::string_view ticket, std::chrono::sys_seconds now) {
   const auto key =
@@ -65,14 +73,20 @@ nlohmann::json Accounts::LinkSocial(const Call& call) {
 }
 
 nlohmann::json Accounts::UpdateDisplayName(const Call& call) {
-  _database.Execute("UPDATE players SET display_name = ? WHERE key = ?", call.Input.Name("displayName"),
-                    call.Caller.Key);
+  const std::string& name = call.Input.Name("displayName");
+  if (HasHiddenCharacters(name)) {
+    Arguments::Refuse("displayName", "free of invisible and direction-changing characters");
+  }
+  _database.Execute("UPDATE players SET display_name = ? WHERE key = ?", name, call.Caller.Key);
   return nlohmann::json::object();
 }
 
 nlohmann::json Accounts::UpdateAvatarUrl(const Call& call) {
   const std::string& url = call.Input.Text("imageUrl", 1, MaxUrlBytes);
-  if (!IsWebAddress(url)) Arguments::Refuse("imageUrl", "an http or https address");
+  const auto address = ReadWebAddress(url);
+  if (!address || !(address->IsPublic || IsOwnPicture(address->Path, call))) {
+    Arguments::Refuse("imageUrl", "an http or https address of a public host");
+  }
   _database.Execute("UPDATE players SET avatar_url = ? WHERE key = ?", url, call.Caller.Key);
   return nlohmann::json::object();
 }
@@ -125,6 +139,7 @@ nlohmann::json Accounts::Login(const Call& call, const Identity& identity) {
   const bool isNew = !key;
   if (isNew) {
     if (!mayCreate) throw Refusal(ErrorCode::AccountNotFound, "no account has this identity");
+    _newAccounts.Take(call.Address, 1, call.Now);
     _database.Execute("INSERT INTO players (id, title) VALUES (?, ?)", NewPublicId(), title);
     key = _database.LastInsertedRow();
     Attach(title, identity, *key);

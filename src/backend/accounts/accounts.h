@@ -12,12 +12,14 @@
 
 namespace backend {
 
+class AddressQuota;
 class Database;
 class IdentityProviders;
 
 class Accounts {
  public:
-  Accounts(Database& database, IdentityProviders& providers) : _database(database), _providers(providers) {}
+  Accounts(Database& database, IdentityProviders& providers, AddressQuota& newAccounts)
+      : _database(database), _providers(providers), _newAccounts(newAccounts) {}
 
   // The ticket's owner; refuses an unknown or expired ticket and a closed account.
   Player Authenticate(std::string_view ticket, std::chrono::sys_seconds now);
@@ -39,6 +41,7 @@ class Accounts {
   };
 
   static Identity CustomIdentity(const Call& call);
+  bool IsOwnPicture(std::string_view path, const Call& call);
   Identity ProvenIdentity(const Call& call, std::string_view provider);
   std::optional<std::int64_t> OwnerOf(std::string_view title, const Identity& identity);
   Player OpenAccount(std::int64_t key);
@@ -48,6 +51,7 @@ class Accounts {
 
   Database& _database;
   IdentityProviders& _providers;
+  AddressQuota& _newAccounts;
 };
 
 }  // namespace backend

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/attempt_limits.h"
+#include "backend/accounts/passphrase_queue.h"
 #include "backend/accounts/secrets.h"
 #include "backend/protocol/names.h"
 #include "backend/protocol/refusal.h"
@@ -37,17 +39,30 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   const std::string& name = call.Input.Name("name");
   const std::string& passphrase = PassphraseOf(call);
 
+  _passphrases.CheckRoom();
   std::optional<User> known;
   exclusively([&] { known = FindUser(provider, name); });
-  if (known && !MatchesPassphrase(known->PassphraseHash, passphrase)) throw NameTaken();
-  const User user = known ? *known : User{NewPublicId(), name, HashPassphrase(passphrase)};
+  if (known) {
+    // Checked before the costly hash, and whether or not the passphrase is right: a guess learns nothing.
+    PassphraseBackoff::Attempt attempt = _backoff.Begin(known->Id, call.Address, call.Now);
+    if (!_passphrases.Matches(known->PassphraseHash, passphrase)) {
+      attempt.Failed();
+      throw NameTaken();
+    }
+    attempt.Succeeded();
+  } else {
+    if (HasHiddenCharacters(name)) Arguments::Refuse("name", "free of invisible and direction-changing characters");
+    _newUsers.Take(call.Address, 1, call.Now);
+  }
+  const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
 
   nlohmann::json answer;
   exclusively([&] {
     if (!known) {
       // Somebody may have taken the name while the passphrase was being hashed.
       if (FindUser(provider, name)) throw NameTaken();
-      _database.Execute("INSERT INTO users VALUES (?, ?, ?, ?)", user.Id, provider, user.Name, user.PassphraseHash);
+      _database.Execute("INSERT INTO users VALUES (?, ?, ?, ?, ?)", user.Id, provider, user.Name, user.PassphraseHash,
+                        FoldedName(user.Name));
     }
     answer = Issue(user, true, call.Now);
   });
@@ -73,8 +88,10 @@ std::string IdentityProviders::Verify(std::string_view provider, std::string_vie
 }
 
 std::optional<IdentityProviders::User> IdentityProviders::FindUser(std::string_view provider, std::string_view name) {
-  Rows row =
-      _database.Query("SELECT id, name, passphrase_hash FROM users WHERE provider = ? AND name = ?", provider, name);
+  Rows row = _database.Query(
+      "SELECT id, name, passphrase_hash FROM users WHERE provider = ? AND folded = ? "
+      "ORDER BY name = ? COLLATE BINARY DESC, rowid LIMIT 1",
+      provider, FoldedName(name), name);
   if (!row.Next()) return std::nullopt;
   return User{row.Text(0), row.Text(1), row.Text(2)};
 }

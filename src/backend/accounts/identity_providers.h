@@ -13,6 +13,9 @@
 namespace backend {
 
 class Database;
+class AddressQuota;
+class PassphraseBackoff;
+class PassphraseQueue;
 
 inline constexpr std::string_view SocialProvider = "social";
 inline constexpr std::string_view PlatformProvider = "platform";
@@ -22,7 +25,9 @@ class IdentityProviders {
   // Runs a piece of work alone and in one transaction.
   using Exclusively = std::function<void(const std::function<void()>&)>;
 
-  explicit IdentityProviders(Database& database) : _database(database) {}
+  IdentityProviders(Database& database, PassphraseQueue& passphrases, PassphraseBackoff& backoff,
+                    AddressQuota& newUsers)
+      : _database(database), _passphrases(passphrases), _backoff(backoff), _newUsers(newUsers) {}
 
   // An unknown name becomes a new user. Call it outside any transaction: it makes its own, so that
   // nobody waits while the passphrase is hashed.
@@ -46,6 +51,9 @@ class IdentityProviders {
   nlohmann::json Issue(const User& user, bool renewable, std::chrono::sys_seconds now);
 
   Database& _database;
+  PassphraseQueue& _passphrases;
+  PassphraseBackoff& _backoff;
+  AddressQuota& _newUsers;
 };
 
 }  // namespace backend

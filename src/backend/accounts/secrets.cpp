@@ -4,7 +4,6 @@
 #include <sodium.h>
 
 #include <array>
-#include <mutex>
 #include <stdexcept>
 
 namespace backend {
@@ -14,9 +13,6 @@ namespace {
 // much for a backend inside the game.
 constexpr unsigned long long PassphrasePasses = 2;
 constexpr std::size_t PassphraseMemory = std::size_t{19} << 20;
-
-// One passphrase at a time, so that a crowd of sign-ins takes neither all the memory nor all the cores.
-std::mutex passphraseTurn;
 
 void EnsureSodium() {
   static const bool Ready = sodium_init() >= 0;
@@ -52,7 +48,6 @@ std::string Digest(std::string_view secret) {
 
 std::string HashPassphrase(std::string_view passphrase) {
   EnsureSodium();
-  const std::scoped_lock turn(passphraseTurn);
   std::array<char, crypto_pwhash_STRBYTES> hash{};
   if (crypto_pwhash_str(hash.data(), passphrase.data(), passphrase.size(), PassphrasePasses, PassphraseMemory) != 0) {
     throw std::runtime_error("out of memory while hashing a passphrase");
@@ -62,7 +57,6 @@ std::string HashPassphrase(std::string_view passphrase) {
 
 bool MatchesPassphrase(const std::string& hash, std::string_view passphrase) {
   EnsureSodium();
-  const std::scoped_lock turn(passphraseTurn);
   return crypto_pwhash_str_verify(hash.c_str(), passphrase.data(), passphrase.size()) == 0;
 }
 

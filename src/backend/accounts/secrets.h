@@ -14,7 +14,8 @@ std::string NewPublicId();
 // A fast hash, enough for secrets that are random (tickets, tokens, custom ids) and usable as a key.
 std::string Digest(std::string_view secret);
 
-// A salted, slow hash for secrets that people choose. Both take tens of milliseconds: hold no lock.
+// A salted, slow hash for secrets that people choose. Both take tens of milliseconds and 19 MiB: hold no lock,
+// and call them through a PassphraseQueue.
 std::string HashPassphrase(std::string_view passphrase);
 bool MatchesPassphrase(const std::string& hash, std::string_view passphrase);
 

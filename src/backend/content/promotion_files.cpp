@@ -26,18 +26,24 @@ bool LiesBelow(const fs::path& file, const fs::path& folder) {
 
 }  // namespace
 
-std::optional<Response> ReadPromotionFile(const fs::path& folder, std::string_view relativePath) {
+std::optional<PromotionFile> FindPromotionFile(const fs::path& folder, std::string_view relativePath) {
   std::error_code error;
   const fs::path root = fs::canonical(folder, error);
   if (error) return std::nullopt;
-  const fs::path file = fs::canonical(root / relativePath, error);
+  fs::path file = fs::canonical(root / relativePath, error);
   if (error || !LiesBelow(file, root) || !fs::is_regular_file(file, error)) return std::nullopt;
+  const char* type = ContentTypeOf(file);
+  return PromotionFile{std::move(file), type};
+}
 
-  const std::ifstream stream(file, std::ios::binary);
+std::optional<Response> ReadPromotionFile(const fs::path& folder, std::string_view relativePath) {
+  const auto file = FindPromotionFile(folder, relativePath);
+  if (!file) return std::nullopt;
+  const std::ifstream stream(file->Path, std::ios::binary);
   if (!stream) return std::nullopt;
   std::ostringstream bytes;
   bytes << stream.rdbuf();
-  return Response{.Body = std::move(bytes).str(), .ContentType = ContentTypeOf(file)};
+  return Response{.Body = std::move(bytes).str(), .ContentType = file->ContentType};
 }
 
 }  // namespace backend

@@ -9,7 +9,14 @@
 
 namespace backend {
 
+struct PromotionFile {
+  std::filesystem::path Path;  // canonical
+  const char* ContentType;
+};
+
 // Nothing for a missing file, and for any path that leads out of the folder, also by way of a link.
+std::optional<PromotionFile> FindPromotionFile(const std::filesystem::path& folder, std::string_view relativePath);
+// The same, read whole.
 std::optional<Response> ReadPromotionFile(const std::filesystem::path& folder, std::string_view relativePath);
 
 }  // namespace backend

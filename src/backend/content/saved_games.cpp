@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/accounts/attempt_limits.h"
 #include "backend/protocol/base64.h"
 #include "backend/protocol/refusal.h"
 #include "backend/storage/database.h"
@@ -30,15 +31,16 @@ nlohmann::json ReadSavedGame(Database& database, const Call& call) {
   return {{"data", row.Next() ? ToBase64(row.Text(0)) : ""}};
 }
 
-nlohmann::json CommitSavedGame(Database& database, const Call& call) {
+nlohmann::json CommitSavedGame(Database& database, AddressQuota& bytes, const Call& call) {
   const std::string& name = NameOf(call);
-  const auto bytes = FromBase64(call.Input.Text("data", 0, MaxRequestBytes));
-  if (!bytes) Arguments::Refuse("data", "base64");
-  if (bytes->size() > MaxSavedGameBytes) throw Refusal(ErrorCode::TooLarge, "a saved game holds at most 1 MiB");
+  const auto data = FromBase64(call.Input.Text("data", 0, MaxRequestBytes));
+  if (!data) Arguments::Refuse("data", "base64");
+  if (data->size() > MaxSavedGameBytes) throw Refusal(ErrorCode::TooLarge, "a saved game holds at most 1 MiB");
   const auto others =
       database.QueryInteger("SELECT count(*) FROM saved_games WHERE player = ? AND name != ?", call.Caller.Key, name);
   if (others >= MaxSavedGames) throw Refusal(ErrorCode::TooLarge, "the account has too many saved games");
-  database.Execute("INSERT OR REPLACE INTO saved_games VALUES (?, ?, ?)", call.Caller.Key, name, Blob{*bytes});
+  bytes.Take(call.Address, static_cast<std::int64_t>(data->size()), call.Now);
+  database.Execute("INSERT OR REPLACE INTO saved_games VALUES (?, ?, ?)", call.Caller.Key, name, Blob{*data});
   return nlohmann::json::object();
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "backend/protocol/arguments.h"
 
@@ -19,6 +20,7 @@ struct Call {
   Arguments Input;
   std::chrono::sys_seconds Now;
   Player Caller;
+  std::string_view Address;  // empty inside the game
 };
 
 }  // namespace backend

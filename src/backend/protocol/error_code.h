@@ -22,6 +22,9 @@ enum class ErrorCode {
   LinkedIdentifierAlreadyClaimed = 1184,
   NotFound = 1200,
   TooLarge = 1201,
+  Busy = 1202,
+  TooManyAttempts = 1203,
+  LimitReached = 1204,
   AccountDeleted = 1322,
 };
 

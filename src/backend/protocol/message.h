@@ -13,8 +13,9 @@ inline constexpr const char* JsonContentType = "application/json; charset=utf-8"
 
 struct Request {
   std::string Operation;
-  std::string Body;    // a JSON object
-  std::string Ticket;  // empty before sign-in
+  std::string Body;     // a JSON object
+  std::string Ticket;   // empty before sign-in
+  std::string Address;  // the player's network address; empty inside the game
 };
 
 struct Response {

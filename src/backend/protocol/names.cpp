@@ -1,6 +1,12 @@
 #include "backend/protocol/names.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace backend {
 namespace {
@@ -18,7 +24,50 @@ bool IsPrintable(std::string_view text, std::size_t minCharacters, std::size_t m
          !hasWideControl;
 }
 
+bool IsHidden(UChar32 character) {
+  if (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+      u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL)) {
+    return true;
+  }
+  switch (u_charType(character)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+  }
+}
+
+void Check(UErrorCode status) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("Unicode: ") + u_errorName(status));
+}
+
 }  // namespace
+
+bool HasHiddenCharacters(std::string_view text) {
+  const auto length = static_cast<std::int32_t>(text.size());
+  for (std::int32_t at = 0; at < length;) {
+    UChar32 character = 0;
+    U8_NEXT(text.data(), at, length, character);
+    if (character < 0 || IsHidden(character)) return true;
+  }
+  return false;
+}
+
+std::string FoldedName(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  Check(status);
+  const icu::UnicodeString folded = fold->normalize(
+      icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size()))), status);
+  Check(status);
+  std::string text;
+  folded.toUTF8String(text);
+  return text;
+}
 
 bool IsValidName(std::string_view name) { return IsPrintable(name, MinNameCharacters, MaxNameCharacters); }
 

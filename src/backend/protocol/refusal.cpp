@@ -26,6 +26,9 @@ constexpr ErrorKind ErrorKinds[] = {
     {ErrorCode::LinkedIdentifierAlreadyClaimed, "LinkedIdentifierAlreadyClaimed", 409},
     {ErrorCode::NotFound, "NotFound", 404},
     {ErrorCode::TooLarge, "TooLarge", 413},
+    {ErrorCode::Busy, "Busy", 503},
+    {ErrorCode::TooManyAttempts, "TooManyAttempts", 429},
+    {ErrorCode::LimitReached, "LimitReached", 429},
     {ErrorCode::AccountDeleted, "AccountDeleted", 403},
 };
 

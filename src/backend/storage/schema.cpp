@@ -1,13 +1,17 @@
 #include "backend/storage/schema.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "backend/protocol/names.h"
 #include "backend/storage/database.h"
 
 namespace backend {
 namespace {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 // Times are seconds, and days are days, since 1970 in UTC. A `digest` stands for a secret that is not kept.
 constexpr Sql Tables = R"(
@@ -70,12 +74,31 @@ constexpr Sql Tables = R"(
   PRAGMA user_version = 1;
 )";
 
+// Sign-in names are found by their folded form. Names that were two users before are found first by their own
+// spelling, so that each still signs in to its own user.
+constexpr Sql FoldedNames = R"(
+  ALTER TABLE users ADD COLUMN folded TEXT;
+  CREATE INDEX users_by_folded_name ON users (provider, folded);
+  PRAGMA user_version = 2;
+)";
+
+void FoldNames(Database& database) {
+  database.ExecuteScript(FoldedNames);
+  std::vector<std::pair<std::string, std::string>> users;
+  Rows rows = database.Query("SELECT id, name FROM users");
+  while (rows.Next()) users.emplace_back(rows.Text(0), rows.Text(1));
+  for (const auto& [id, name] : users) {
+    database.Execute("UPDATE users SET folded = ? WHERE id = ?", FoldedName(name), id);
+  }
+}
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
   const auto version = database.QueryInteger("PRAGMA user_version").value_or(0);
   if (version > SchemaVersion) throw std::runtime_error("the database was written by a newer version");
   if (version == 0) database.Transact([&] { database.ExecuteScript(Tables); });
+  if (version < 2) database.Transact([&] { FoldNames(database); });
 }
 
 }  // namespace backend

@@ -9,8 +9,10 @@ namespace platform {
 namespace {
 
 Identity IdentityOf(const BackendAnswer& answer) {
-  if (!answer.Ok())
-    return {.Error = answer.Report, .WrongPassphrase = answer.Error == backend::ErrorCode::WrongPassphrase};
+  // A name that waits after too many wrong passphrases is to the player one more wrong passphrase.
+  const bool isWrong =
+      answer.Error == backend::ErrorCode::WrongPassphrase || answer.Error == backend::ErrorCode::TooManyAttempts;
+  if (!answer.Ok()) return {.Error = answer.Report, .WrongPassphrase = isWrong};
   if (answer.Text("userId").empty()) return {.Error = "the answer names no user"};
   return {.UserId = answer.Text("userId"), .Name = answer.Text("name"), .Token = answer.Text("token")};
 }

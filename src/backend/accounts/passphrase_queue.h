@@ -1,0 +1,44 @@
+// Hashes passphrases on threads of its own, a few at a time, so that a crowd of sign-ins takes neither all the
+// memory and cores nor the threads that answer every other request. A sign-in that finds the queue full is
+// refused at once with Busy rather than left waiting. Safe to call from any thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace backend {
+
+class PassphraseQueue {
+ public:
+  // `hashers` run at once, and at most `waiting` more wait for them.
+  PassphraseQueue(std::size_t hashers, std::size_t waiting);
+  ~PassphraseQueue();
+
+  // Throws a Refusal with ErrorCode::Busy when the queue is full, so that a sign-in bound to be turned away
+  // costs nothing more. The two below check again.
+  void CheckRoom();
+  // Both throw a Refusal with ErrorCode::Busy when the queue is full.
+  std::string Hash(std::string_view passphrase);
+  bool Matches(const std::string& hash, std::string_view passphrase);
+
+ private:
+  // Runs `work` on a hasher and waits for it.
+  void RunInTurn(const std::function<void()>& work);
+  void Serve();
+
+  const std::size_t _waiting;
+  std::mutex _mutex;
+  std::condition_variable _arrived;
+  std::deque<std::function<void()>> _queue;
+  bool _stopping = false;
+  std::vector<std::jthread> _hashers;
+};
+
+}  // namespace backend

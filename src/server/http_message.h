@@ -1,0 +1,81 @@
+// The pieces of HTTP/1.1 that the front speaks: a request's head and body read within fixed limits, the one
+// byte range it answers, and the head of an answer. Nothing here touches a socket. Every limit is in
+// docs/server.md.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace backend::http {
+
+// The head of a request, its request line and header lines up to the empty line.
+inline constexpr std::size_t MaxHeadBytes = 16 * 1024;
+inline constexpr std::size_t MaxHeaderLines = 100;
+
+// Why a request is turned away before it reaches the backend. The connection closes after the answer.
+struct Rejection {
+  int Status;
+  std::string Message;
+};
+
+struct RequestHead {
+  std::string Method;
+  std::string Path;  // percent-decoded, without the query
+  bool KeepAlive = true;
+  std::optional<std::size_t> ContentLength;
+  bool Chunked = false;
+  bool ExpectsContinue = false;
+  std::string Authorization;
+  std::string ContentEncoding;  // lower case; empty for none
+  std::string Range;
+  std::string RealAddress;  // X-Real-IP, as a proxy in front sets it
+};
+
+// `head` runs up to and including the empty line.
+std::variant<RequestHead, Rejection> ParseHead(std::string_view head);
+
+// Takes a request's body off the front of what has arrived, as it arrives, whether by its length or in chunks.
+class BodyReader {
+ public:
+  enum class Progress { More, Done };
+
+  BodyReader(const RequestHead& head, std::size_t maxBytes);
+
+  // Consumes from `arrived` starting at `at`, and moves `at` past what it took.
+  std::variant<Progress, Rejection> Take(std::string_view arrived, std::size_t& at);
+  std::string& Body() { return _body; }
+
+ private:
+  enum class Step { Length, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
+
+  Step _step;
+  std::size_t _maxBytes;
+  std::size_t _left = 0;  // of the body, or of the chunk
+  std::size_t _trailerBytes = 0;
+  std::string _body;
+};
+
+// Undoes a Content-Encoding of gzip or deflate; a rejection when the result outgrows `maxBytes`, when the body
+// is damaged, or for any other encoding.
+std::variant<std::string, Rejection> Decode(std::string_view encoding, std::string_view body, std::size_t maxBytes);
+
+// What a Range header asks of `size` bytes. Only a single byte range is served; several ranges, and any
+// header that does not parse, ask for the whole.
+struct RangeChoice {
+  enum class Kind { Whole, Part, Unsatisfiable };
+  Kind Of = Kind::Whole;
+  std::uint64_t First = 0;
+  std::uint64_t Length = 0;
+};
+RangeChoice ChooseRange(std::string_view header, std::uint64_t size);
+
+// The status line and header lines of an answer with a body of `length` bytes, ending with the empty line.
+// `extra` holds further complete header lines.
+std::string AnswerHead(int status, std::string_view contentType, std::uint64_t length, bool close,
+                       std::string_view extra = {});
+
+}  // namespace backend::http
