@@ -39,8 +39,8 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
   return ((std::hash<const void*>()(key.Source) * 8191 + key.A) * 8191 + key.B) * 8191 + key.C;
 }
 
-Atlas::Atlas(std::function<void()> beforeReset)
-    : _beforeReset(std::move(beforeReset)), _texture(NewTexture()), _height(FirstHeight) {
+Atlas::Atlas(std::function<void()> beforeReset, std::function<void()> forget)
+    : _beforeReset(std::move(beforeReset)), _forget(std::move(forget)), _texture(NewTexture()), _height(FirstHeight) {
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
 }
 
@@ -137,20 +137,34 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
 
 void Atlas::Grow() {
   _beforeReset();
-  const int oldHeight = std::exchange(_height, Side);
-  const GLuint outgrown = std::exchange(_texture, NewTexture());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
-
+  // Only what the shelves hold is kept aside, so that the old texture is gone before the new one takes its memory; the
+  // graphics driver frees it once nothing that was drawn from it waits to be drawn.
+  glFinish();
   GLint drawnInto = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawnInto);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, outgrown, 0);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Side, oldHeight);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+  std::vector<std::vector<std::uint8_t>> held(_shelves.size());
+  for (std::size_t i = 0; i < _shelves.size(); ++i) {
+    const Shelf& shelf = _shelves[i];
+    held[i].resize(static_cast<std::size_t>(shelf.Used) * shelf.Height * 4);
+    glReadPixels(0, shelf.Top, shelf.Used, shelf.Height, GL_RGBA, GL_UNSIGNED_BYTE, held[i].data());
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
   glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(1, &outgrown);
+  glDeleteTextures(1, &_texture);
+  _forget();
+
+  const int oldHeight = std::exchange(_height, Side);
+  _texture = NewTexture();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
+  for (std::size_t i = 0; i < _shelves.size(); ++i) {
+    const Shelf& shelf = _shelves[i];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, shelf.Top, shelf.Used, shelf.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    held[i].data());
+  }
 
   // Heights of powers of two keep the entries' corners exact.
   const Vec2 shrink(1, static_cast<float>(oldHeight) / static_cast<float>(_height));

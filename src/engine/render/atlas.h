@@ -21,8 +21,9 @@ struct Region {
 
 class Atlas {
  public:
-  // `beforeReset` must draw whatever still uses the old entries; it is called when the atlas grows, too.
-  explicit Atlas(std::function<void()> beforeReset);
+  // `beforeReset` must draw whatever still uses the old entries; it is called when the atlas grows, too. `forget`
+  // must make the graphics driver let go of a deleted texture, which it holds until a draw binds others instead.
+  Atlas(std::function<void()> beforeReset, std::function<void()> forget);
   ~Atlas();
 
   // A picture made from pixels gets a texture of its own.
@@ -67,6 +68,7 @@ class Atlas {
   void Grow();
 
   std::function<void()> _beforeReset;
+  std::function<void()> _forget;
   unsigned _texture;
   int _height;
   std::vector<Shelf> _shelves;
