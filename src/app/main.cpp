@@ -71,6 +71,7 @@ void Play(const platform::Options& options) {
     window.Present();
     if (audio) continue;
     engine::Log("first frame shown");
+    renderer.FinishLaunch();
     engine::Picture::Record(false);
     engine::Picture::DropPrepared();
     if (engine::Picture::Recorded() != firstPictures) WriteFirstPictures(engine::Picture::Recorded());

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-// The first screens fill less than half of it, so it starts as its upper half and grows once, to the whole, when it
-// first fills: a texture of the full size costs its every byte at once. Entries keep their places, and so their pixels.
+// The first frame fills less than half of it, so it starts as its upper half and grows once, to the whole, after that
+// frame or when it first fills: a texture costs its every byte at once. Entries keep their places, and so their pixels.
 constexpr int Side = 2048;
 constexpr int FirstHeight = 1024;
 constexpr float LargestPicture = 900;
@@ -124,7 +124,7 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
   }
   const int shelfHeight = std::min((height + 7) / 8 * 8, Side);
   int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (top + shelfHeight > _height && _height < Side) Grow();
+  if (top + shelfHeight > _height) Grow();
   if (top + shelfHeight > _height) {
     _beforeReset();
     _shelves.clear();
@@ -136,6 +136,7 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
 }
 
 void Atlas::Grow() {
+  if (_height == Side) return;
   _beforeReset();
   // Only what the shelves hold is kept aside, so that the old texture is gone before the new one takes its memory; the
   // graphics driver frees it once nothing that was drawn from it waits to be drawn.
