@@ -2,26 +2,17 @@
 // one mission to the next. The bare window is the yardstick: what SDL and the graphics driver take by themselves.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
+#include "process_status.h"
 #include "support/child_process.h"
 #include "support/files.h"
 
 namespace {
 
+using tests::StatusMiB;
+
 constexpr int Missions = 50;
 // Caches, the atlas and the pools of shots fill up during the first missions; growth counts from here on.
 constexpr int SettledAfter = 10;
-
-// A line of /proc/PID/status, such as VmHWM (the peak) or VmRSS (what is resident now), in MiB.
-double StatusMiB(pid_t process, std::string_view field) {
-  std::ifstream status("/proc/" + std::to_string(process) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (!line.starts_with(field)) continue;
-    return std::stod(line.substr(field.size() + 1)) / 1024;  // In kB.
-  }
-  throw std::runtime_error("no " + std::string(field) + " in the status of the game");
-}
 
 // The chapters' missions in story order, from chapter 1 on.
 int MissionId(int index) { return (1 + index / 10) * 100 + 1 + index % 10; }

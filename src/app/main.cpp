@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <sstream>
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
@@ -8,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
 #include "platform/device/notification_center.h"
+#include "platform/storage/data_folder.h"
 
 namespace {
 
@@ -15,11 +19,37 @@ constexpr double BackgroundPollSeconds = 1;
 // A wait shorter than this is left to the display's own pacing.
 constexpr double ShortestWait = 0.001;
 
+// What the last launch's first frame rasterised: lines of a width and a picture's name.
+constexpr std::string_view FirstPictures = "cache/first-pictures.txt";
+constexpr std::size_t MostFirstPictures = 32;
+
+// A file that was tampered with prepares nothing outside the pictures, and not too much.
+std::vector<engine::SvgRequest> ReadFirstPictures() {
+  std::vector<engine::SvgRequest> requests;
+  std::istringstream lines(platform::Data().Read(FirstPictures).value_or(""));
+  for (engine::SvgRequest request; requests.size() < MostFirstPictures && lines >> request.Width >> request.Name;) {
+    const bool plain =
+        std::ranges::all_of(request.Name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '/'; });
+    if (plain && request.Width > 0 && request.Width <= 4096) requests.push_back(request);
+  }
+  return requests;
+}
+
+void WriteFirstPictures(const std::vector<engine::SvgRequest>& requests) {
+  std::string lines;
+  for (const auto& [name, width] : requests) lines += fmt::format("{} {}\n", width, name);
+  platform::Data().Write(FirstPictures, lines);
+}
+
 void Play(const platform::Options& options) {
   const engine::SystemTimeSource time;
   // Declared first so that it outlives the game's audio sources, but opened only once the first frame is up.
   std::optional<engine::AudioDevice> audio;
   app::Game game(options, time);
+  // Rasterised on other threads while the window opens, they are what takes the first frame longest.
+  const auto firstPictures = ReadFirstPictures();
+  engine::Picture::Prepare(firstPictures);
+  engine::Picture::Record(true);
   engine::Window window("Starhand", {options.Width, options.Height}, engine::Window::Kind::OnScreen);
   engine::Renderer renderer;
 
@@ -41,6 +71,10 @@ void Play(const platform::Options& options) {
     window.Present();
     if (audio) continue;
     engine::Log("first frame shown");
+    renderer.FinishLaunch();
+    engine::Picture::Record(false);
+    engine::Picture::DropPrepared();
+    if (engine::Picture::Recorded() != firstPictures) WriteFirstPictures(engine::Picture::Recorded());
     // Neither is needed for the first frame, and each takes a while: the icon is drawn from its SVG.
     window.SetIcon("app_icon");
     audio.emplace();

@@ -248,6 +248,9 @@ Renderer& Driver::Draw() {
     driverOpening.emplace();
     _window = std::make_unique<Window>("Starhand", Screen::WindowSize(), Window::Kind::Offscreen);
     _renderer = std::make_unique<Renderer>();
+    _renderer->Draw();
+    _renderer->FinishLaunch();
+    return *_renderer;
   }
   _renderer->Draw();
   return *_renderer;

@@ -43,7 +43,7 @@ class AtlasTest : public testing::Test {
   LeaksNotCounted driversOwn;
   engine::Window window{"Atlas", {64, 64}, engine::Window::Kind::Offscreen};
   int resets = 0;
-  engine::Atlas atlas{[this] { ++resets; }};
+  engine::Atlas atlas{[this] { ++resets; }, [] {}};
   int made = 0;
 };
 

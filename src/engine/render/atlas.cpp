@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-// The first screens fill less than half of it, so it starts as its upper half and grows once, to the whole, when it
-// first fills: a texture of the full size costs its every byte at once. Entries keep their places, and so their pixels.
+// The first frame fills less than half of it, so it starts as its upper half and grows once, to the whole, after that
+// frame or when it first fills: a texture costs its every byte at once. Entries keep their places, and so their pixels.
 constexpr int Side = 2048;
 constexpr int FirstHeight = 1024;
 constexpr float LargestPicture = 900;
@@ -39,8 +39,8 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
   return ((std::hash<const void*>()(key.Source) * 8191 + key.A) * 8191 + key.B) * 8191 + key.C;
 }
 
-Atlas::Atlas(std::function<void()> beforeReset)
-    : _beforeReset(std::move(beforeReset)), _texture(NewTexture()), _height(FirstHeight) {
+Atlas::Atlas(std::function<void()> beforeReset, std::function<void()> forget)
+    : _beforeReset(std::move(beforeReset)), _forget(std::move(forget)), _texture(NewTexture()), _height(FirstHeight) {
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
 }
 
@@ -124,7 +124,7 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
   }
   const int shelfHeight = std::min((height + 7) / 8 * 8, Side);
   int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (top + shelfHeight > _height && _height < Side) Grow();
+  if (top + shelfHeight > _height) Grow();
   if (top + shelfHeight > _height) {
     _beforeReset();
     _shelves.clear();
@@ -136,21 +136,36 @@ glm::ivec2 Atlas::Allocate(int width, int height) {
 }
 
 void Atlas::Grow() {
+  if (_height == Side) return;
   _beforeReset();
-  const int oldHeight = std::exchange(_height, Side);
-  const GLuint outgrown = std::exchange(_texture, NewTexture());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
-
+  // Only what the shelves hold is kept aside, so that the old texture is gone before the new one takes its memory; the
+  // graphics driver frees it once nothing that was drawn from it waits to be drawn.
+  glFinish();
   GLint drawnInto = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawnInto);
   GLuint framebuffer = 0;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, outgrown, 0);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Side, oldHeight);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+  std::vector<std::vector<std::uint8_t>> held(_shelves.size());
+  for (std::size_t i = 0; i < _shelves.size(); ++i) {
+    const Shelf& shelf = _shelves[i];
+    held[i].resize(static_cast<std::size_t>(shelf.Used) * shelf.Height * 4);
+    glReadPixels(0, shelf.Top, shelf.Used, shelf.Height, GL_RGBA, GL_UNSIGNED_BYTE, held[i].data());
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
   glDeleteFramebuffers(1, &framebuffer);
-  glDeleteTextures(1, &outgrown);
+  glDeleteTextures(1, &_texture);
+  _forget();
+
+  const int oldHeight = std::exchange(_height, Side);
+  _texture = NewTexture();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Side, _height);
+  for (std::size_t i = 0; i < _shelves.size(); ++i) {
+    const Shelf& shelf = _shelves[i];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, shelf.Top, shelf.Used, shelf.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    held[i].data());
+  }
 
   // Heights of powers of two keep the entries' corners exact.
   const Vec2 shrink(1, static_cast<float>(oldHeight) / static_cast<float>(_height));

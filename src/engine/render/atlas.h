@@ -1,6 +1,6 @@
 // One texture that holds every picture, glyph and rounded corner at the size it is drawn at, so that a whole screen is
 // one batch. Entries are made on first use. It starts at half its full height and grows once, keeping its
-// entries, when it first fills; when it is full at its full height it starts over.
+// entries, when it first fills or when told to; when it is full at its full height it starts over.
 #pragma once
 
 #include <functional>
@@ -21,8 +21,9 @@ struct Region {
 
 class Atlas {
  public:
-  // `beforeReset` must draw whatever still uses the old entries; it is called when the atlas grows, too.
-  explicit Atlas(std::function<void()> beforeReset);
+  // `beforeReset` must draw whatever still uses the old entries; it is called when the atlas grows, too. `forget`
+  // must make the graphics driver let go of a deleted texture, which it holds until a draw binds others instead.
+  Atlas(std::function<void()> beforeReset, std::function<void()> forget);
   ~Atlas();
 
   // A picture made from pixels gets a texture of its own.
@@ -35,6 +36,9 @@ class Atlas {
 
   // Frees the textures of pictures that nobody holds any more.
   void DropUnused();
+  // Takes its full size now, unless it has. The launch calls it right after its first frame, so that no later scene
+  // waits for it.
+  void Grow();
 
  private:
   struct Key {
@@ -64,9 +68,9 @@ class Atlas {
   Region Entry(const Key& key, Make make);
   Region Store(const GlyphBitmap& entry);
   glm::ivec2 Allocate(int width, int height);
-  void Grow();
 
   std::function<void()> _beforeReset;
+  std::function<void()> _forget;
   unsigned _texture;
   int _height;
   std::vector<Shelf> _shelves;

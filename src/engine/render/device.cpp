@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -73,7 +74,7 @@ Vec4 ToPaint(Color color, Blend blend) {
 }
 
 Device::Device()
-    : Pictures([this] { Flush(); }),
+    : Pictures([this] { Flush(); }, [this] { ForgetTextures(); }),
       _plainProgram(LinkProgram(PolygonVertexShader, PlainShader)),
       _texturedProgram(LinkProgram(PolygonVertexShader, TexturedShader)),
       _meshProgram(LinkProgram(MeshVertexShader, MeshShader)) {
@@ -172,6 +173,15 @@ void Device::Flush() {
   ++_drawCalls;
   _vertices.clear();
   _indices.clear();
+}
+
+void Device::ForgetTextures() {
+  // A triangle of no area, with the program that samples nothing: it draws no pixel.
+  const std::array<Vertex, 3> nothing{};
+  glUseProgram(_plainProgram);
+  glBindVertexArray(_polygonLayout);
+  Upload(GL_ARRAY_BUFFER, _vertexBuffer, nothing);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 const Device::MeshBuffers& Device::BuffersOf(const Mesh& mesh) {

@@ -56,6 +56,8 @@ class Device {
   };
 
   const MeshBuffers& BuffersOf(const Mesh& mesh);
+  // Makes the graphics driver free the memory of deleted textures now rather than at the next draw.
+  void ForgetTextures();
 
   Vec2 _targetSize;
   int _drawCalls = 0;

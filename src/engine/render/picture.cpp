@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <future>
 #include <map>
 
 #include "engine/base/assets.h"
 #include "engine/base/errors.h"
+#include "engine/base/shutdown.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,23 @@ std::int64_t DeclaredSide(std::string_view bytes, bool png) {
   return 0;
 }
 
+Bitmap Rasterise(const std::string& svg, int width) {
+  Bitmap pixels = Take(IMG_LoadSizedSVG_RW(Open(svg).get(), width, 0));
+  pixels.Premultiply();
+  return pixels;
+}
+
+// What `Prepare` started, by picture and width. Only the main thread reaches these; each worker fulfils its future.
+std::map<std::pair<std::shared_ptr<Picture::Data>, int>, std::future<Bitmap>> prepared;
+bool recording = false;
+std::vector<SvgRequest> recorded;
+
+const OnShutdown forgetPrepared([] {
+  Picture::DropPrepared();
+  recording = false;
+  recorded.clear();
+});
+
 }  // namespace
 
 void Bitmap::Premultiply() {
@@ -74,6 +93,7 @@ Picture::Picture(std::string_view name) {
   auto entry = loaded.find(name);
   if (entry == loaded.end()) {
     const auto data = std::make_shared<Data>();
+    data->Name = name;
     data->Svg = ReadAsset(fmt::format("pictures/{}.svg", name));
     data->Size = {SvgAttribute(data->Svg, "width"), SvgAttribute(data->Svg, "height")};
     if (data->Size.x <= 0 || data->Size.y <= 0) throw FatalError(fmt::format("picture {} has no size", name));
@@ -106,9 +126,36 @@ void Picture::SetPixels(Bitmap pixels) {
 }
 
 Bitmap Picture::RasteriseSvg(int width) const {
-  Bitmap pixels = Take(IMG_LoadSizedSVG_RW(Open(_data->Svg).get(), width, 0));
-  pixels.Premultiply();
-  return pixels;
+  if (recording) recorded.push_back({_data->Name, width});
+  const auto found = prepared.find({_data, width});
+  if (found == prepared.end()) return Rasterise(_data->Svg, width);
+  std::future<Bitmap> ready = std::move(found->second);
+  prepared.erase(found);
+  return ready.get();
 }
+
+void Picture::Prepare(std::span<const SvgRequest> requests) {
+  for (const SvgRequest& request : requests) {
+    Picture picture;
+    try {
+      picture = Picture(request.Name);
+    } catch (const FatalError&) {
+      continue;
+    }
+    auto& work = prepared[{picture._data, request.Width}];
+    if (work.valid()) continue;
+    // The worker holds the source, never the picture, whose count of holders only this thread may change.
+    work = std::async(std::launch::async, Rasterise, picture._data->Svg, request.Width);
+  }
+}
+
+void Picture::DropPrepared() {
+  for (auto& [key, work] : prepared) work.wait();
+  prepared.clear();
+}
+
+void Picture::Record(bool on) { recording = on; }
+
+std::vector<SvgRequest> Picture::Recorded() { return recorded; }
 
 }  // namespace engine

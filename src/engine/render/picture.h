@@ -23,10 +23,18 @@ struct Bitmap {
   bool SavePng(const std::string& path) const;
 };
 
+// An SVG picture at the width that a screen asked for it.
+struct SvgRequest {
+  std::string Name;
+  int Width = 0;
+  friend bool operator==(const SvgRequest&, const SvgRequest&) = default;
+};
+
 class Picture {
  public:
   struct Data {
-    std::string Svg;  // empty for pixels
+    std::string Name;  // of an SVG asset
+    std::string Svg;   // empty for pixels
     Vec2 Size;
     Bitmap Raster;  // premultiplied
     unsigned Version = 0;
@@ -52,6 +60,15 @@ class Picture {
   // For the renderer.
   const std::shared_ptr<Data>& Shared() const { return _data; }
   Bitmap RasteriseSvg(int width) const;
+
+  // Starts rasterising these on threads of their own, so that `RasteriseSvg` finds them done: a launch prepares what
+  // the last one drew first while the window opens. Names that are not pictures are left out.
+  static void Prepare(std::span<const SvgRequest> requests);
+  // Waits for what `Prepare` started and frees what nobody has asked for.
+  static void DropPrepared();
+  // While on, `RasteriseSvg` notes what it is asked for, in order.
+  static void Record(bool on);
+  static std::vector<SvgRequest> Recorded();
 
  private:
   std::shared_ptr<Data> _data;

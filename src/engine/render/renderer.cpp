@@ -101,6 +101,8 @@ Renderer::~Renderer() = default;
 
 int Renderer::DrawCalls() const { return _device->DrawCalls(); }
 
+void Renderer::FinishLaunch() { _device->Pictures.Grow(); }
+
 void Renderer::Draw() {
   const QualityLevel& quality = Quality::Current();
   const Rect viewport = Screen::Viewport();

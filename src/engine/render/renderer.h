@@ -16,6 +16,8 @@ class Renderer {
   ~Renderer();
 
   void Draw();
+  // Once the first frame is shown: what it could do without and what would otherwise hold up a later scene.
+  void FinishLaunch();
   // The whole window as it was last drawn. Call it before the window is presented.
   Bitmap Capture() const;
   // Of the last frame.
