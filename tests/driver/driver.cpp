@@ -20,25 +20,12 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/window/window.h"
 #include "platform/device/notification_center.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/leaks_not_counted.h"
 
 namespace driver {
-namespace {
-
-// Allocations made while one lives are never reported as leaks.
-struct LeaksNotCounted {
-#ifdef __SANITIZE_ADDRESS__
-  LeaksNotCounted() { __lsan_disable(); }
-  ~LeaksNotCounted() { __lsan_enable(); }
-#endif
-};
-
-}  // namespace
 
 using namespace engine;
+using tests::LeaksNotCounted;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/gl.h"
 #include "engine/window/window.h"
+#include "support/leaks_not_counted.h"
 
 namespace tests {
 namespace {
@@ -38,6 +39,8 @@ class AtlasTest : public testing::Test {
     return {};
   }
 
+  // The graphics driver's own allocations last until it is unloaded.
+  LeaksNotCounted driverOpening;
   engine::Window window{"Atlas", {64, 64}, engine::Window::Kind::Offscreen};
   int resets = 0;
   engine::Atlas atlas{[this] { ++resets; }, [] {}};
