@@ -28,10 +28,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t SmallRequestBytes = 4096;
-// Two passphrases at a time, each a core and 19 MiB: about 60 sign-ins a second. More hashers made the other
-// requests' slowest answers worse under a flood and sign-ins hardly faster. A burst of players fits in the
-// queue; a flood beyond it is turned away at once.
-constexpr std::size_t Hashers = 2;
+// A burst of players fits in the passphrase hashers' queue; a flood beyond it is turned away at once.
 constexpr std::size_t WaitingSignIns = 16;
 // Enough for a household or a school behind one address, each device with an arcade account, one for its
 // saved games and a sign-in.
@@ -69,7 +66,8 @@ Response Guarded(Answer answer) {
 
 class Service::Operations {
  public:
-  explicit Operations(const std::filesystem::path& folder) : _lock(folder), _database(folder / "backend.sqlite") {
+  Operations(const std::filesystem::path& folder, HashingProcesses* hashing)
+      : _lock(folder), _database(folder / "backend.sqlite"), _passphrases(PassphraseHashers, WaitingSignIns, hashing) {
     EnsureSchema(_database);
   }
 
@@ -137,7 +135,7 @@ class Service::Operations {
   std::mutex _mutex;
   FolderLock _lock;
   Database _database;
-  PassphraseQueue _passphrases{Hashers, WaitingSignIns};
+  PassphraseQueue _passphrases;
   PassphraseBackoff _backoff;
   AddressQuota _newAccounts{NewAccountsAnHour, "new accounts"};
   AddressQuota _savedGameBytes{SavedGameBytesAnHour, "bytes of saved games"};
@@ -169,7 +167,7 @@ class Service::Operations {
 };
 
 Service::Service(ServiceOptions options)
-    : _options(std::move(options)), _operations(std::make_unique<Operations>(_options.DataFolder)) {}
+    : _options(std::move(options)), _operations(std::make_unique<Operations>(_options.DataFolder, _options.Hashing)) {}
 
 Service::~Service() = default;
 

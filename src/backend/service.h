@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,14 +15,23 @@
 
 namespace backend {
 
+class HashingProcesses;
+
 struct ServiceOptions {
   std::filesystem::path DataFolder;
   std::filesystem::path PromotionFolder;
   std::function<std::chrono::sys_seconds()> Clock;
+  // Where a server hashes passphrases, at least Service::PassphraseHashers processes that outlive the service;
+  // without them, the service hashes on threads of its own.
+  HashingProcesses* Hashing = nullptr;
 };
 
 class Service {
  public:
+  // Two passphrases at a time, each a core and 19 MiB: about 60 sign-ins a second. More hashers made the other
+  // requests' slowest answers worse under a flood and sign-ins hardly faster.
+  static constexpr std::size_t PassphraseHashers = 2;
+
   // Throws std::runtime_error when the folder is in use or its database cannot be opened.
   explicit Service(ServiceOptions options);
   ~Service();

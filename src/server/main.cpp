@@ -10,6 +10,7 @@
 #include <future>
 #include <sstream>
 
+#include "backend/accounts/hashing_processes.h"
 #include "backend/service.h"
 #include "server/http_front.h"
 
@@ -64,10 +65,12 @@ void AllowEveryDescriptor() {
 bool Run(const Flags& flags) {
   const sigset_t signals = BlockStopSignals();
   AllowEveryDescriptor();
+  // Forked first, while the server has one thread.
+  backend::HashingProcesses hashing(backend::Service::PassphraseHashers);
   const auto clock = [offset = std::chrono::seconds(flags.ClockOffset)] {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) + offset;
   };
-  backend::Service service({flags.Data, std::filesystem::path(flags.Data) / "xpromo", clock});
+  backend::Service service({flags.Data, std::filesystem::path(flags.Data) / "xpromo", clock, &hashing});
   if (!flags.RemoteSettings.empty()) service.ReplaceRemoteSettings(ReadFile(flags.RemoteSettings));
 
   backend::HttpFront front(service);

@@ -1,6 +1,14 @@
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "backend/accounts/hashing_processes.h"
+#include "backend/accounts/passphrase_queue.h"
+#include "backend/accounts/secrets.h"
 #include "backend/storage/database.h"
 #include "backend_fixture.h"
 
@@ -224,6 +232,27 @@ TEST_F(AccountsTest, AnAvatarIsOnAPublicHostOrThePlayersOwnPicture) {
   };
   for (const std::string& url : refused) {
     EXPECT_EQ(ErrorOf("UpdateAvatarUrl", {{"imageUrl", url}}, ticket), ErrorCode::InvalidRequest) << url;
+  }
+}
+
+// What the server's hashing processes make, the game's own threads read, and a hasher that dies takes no
+// sign-in with it.
+TEST(PassphraseQueueTest, HashesInProcessesOfItsOwnAndByItselfOnceTheyAreGone) {
+  HashingProcesses processes(2);
+  PassphraseQueue queue(2, 4, &processes);
+  const std::string hash = queue.Hash("correct horse");
+  EXPECT_TRUE(MatchesPassphrase(hash, "correct horse"));
+  EXPECT_TRUE(queue.Matches(HashPassphrase("battery staple"), "battery staple"));
+  EXPECT_FALSE(queue.Matches(hash, "correct horsE"));
+
+  std::ifstream children(fmt::format("/proc/self/task/{}/children", gettid()));
+  for (pid_t child = 0; children >> child;) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(queue.Matches(hash, "correct horse"));
+    EXPECT_TRUE(MatchesPassphrase(queue.Hash("staple"), "staple"));
   }
 }
 

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <future>
+#include <optional>
+#include <stdexcept>
 
+#include "backend/accounts/hashing_processes.h"
 #include "backend/accounts/secrets.h"
 #include "backend/protocol/refusal.h"
 
@@ -17,8 +20,10 @@ Refusal Busy() { return {ErrorCode::Busy, "too many sign-ins at once; try again 
 
 }  // namespace
 
-PassphraseQueue::PassphraseQueue(std::size_t hashers, std::size_t waiting) : _waiting(waiting) {
-  for (std::size_t i = 0; i < hashers; ++i) _hashers.emplace_back([this] { Serve(); });
+PassphraseQueue::PassphraseQueue(std::size_t hashers, std::size_t waiting, HashingProcesses* processes)
+    : _waiting(waiting), _processes(processes) {
+  if (processes && processes->Count() < hashers) throw std::logic_error("a hashing process for each hasher");
+  for (std::size_t i = 0; i < hashers; ++i) _hashers.emplace_back([this, i] { Serve(i); });
 }
 
 PassphraseQueue::~PassphraseQueue() {
@@ -37,33 +42,39 @@ void PassphraseQueue::CheckRoom() {
 
 std::string PassphraseQueue::Hash(std::string_view passphrase) {
   std::string hash;
-  RunInTurn([&] { hash = HashPassphrase(passphrase); });
+  RunInTurn([&](std::size_t hasher) {
+    auto done = _processes ? _processes->Hash(hasher, passphrase) : std::nullopt;
+    hash = done ? std::move(*done) : HashPassphrase(passphrase);
+  });
   return hash;
 }
 
 bool PassphraseQueue::Matches(const std::string& hash, std::string_view passphrase) {
   bool matches = false;
-  RunInTurn([&] { matches = MatchesPassphrase(hash, passphrase); });
+  RunInTurn([&](std::size_t hasher) {
+    const auto done = _processes ? _processes->Matches(hasher, hash, passphrase) : std::nullopt;
+    matches = done ? *done : MatchesPassphrase(hash, passphrase);
+  });
   return matches;
 }
 
-void PassphraseQueue::RunInTurn(const std::function<void()>& work) {
-  std::packaged_task<void()> task(work);
+void PassphraseQueue::RunInTurn(const std::function<void(std::size_t)>& work) {
+  std::packaged_task<void(std::size_t)> task(work);
   std::future<void> done = task.get_future();
   {
     const std::scoped_lock lock(_mutex);
     if (_queue.size() >= _waiting) throw Busy();
-    _queue.emplace_back([&task] { task(); });
+    _queue.emplace_back([&task](std::size_t hasher) { task(hasher); });
   }
   _arrived.notify_one();
   done.get();  // rethrows what the work threw
 }
 
-void PassphraseQueue::Serve() {
+void PassphraseQueue::Serve(std::size_t hasher) {
   // Below the threads that answer requests, so that a crowd of sign-ins leaves them their cores.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), HasherNiceness);
   for (;;) {
-    std::function<void()> work;
+    std::function<void(std::size_t)> work;
     {
       std::unique_lock lock(_mutex);
       _arrived.wait(lock, [this] { return _stopping || !_queue.empty(); });
@@ -71,7 +82,7 @@ void PassphraseQueue::Serve() {
       work = std::move(_queue.front());
       _queue.pop_front();
     }
-    work();
+    work(hasher);
   }
 }
 

@@ -1,6 +1,7 @@
 // Hashes passphrases on threads of its own, a few at a time, so that a crowd of sign-ins takes neither all the
 // memory and cores nor the threads that answer every other request. A sign-in that finds the queue full is
-// refused at once with Busy rather than left waiting. Safe to call from any thread.
+// refused at once with Busy rather than left waiting. A server gives it processes to hash in, one for each
+// hasher. Safe to call from any thread.
 #pragma once
 
 #include <condition_variable>
@@ -15,10 +16,13 @@
 
 namespace backend {
 
+class HashingProcesses;
+
 class PassphraseQueue {
  public:
-  // `hashers` run at once, and at most `waiting` more wait for them.
-  PassphraseQueue(std::size_t hashers, std::size_t waiting);
+  // `hashers` run at once, and at most `waiting` more wait for them. With `processes`, which must have one for
+  // each hasher and outlive the queue, the hashing is done there.
+  PassphraseQueue(std::size_t hashers, std::size_t waiting, HashingProcesses* processes = nullptr);
   ~PassphraseQueue();
 
   // Throws a Refusal with ErrorCode::Busy when the queue is full, so that a sign-in bound to be turned away
@@ -29,14 +33,15 @@ class PassphraseQueue {
   bool Matches(const std::string& hash, std::string_view passphrase);
 
  private:
-  // Runs `work` on a hasher and waits for it.
-  void RunInTurn(const std::function<void()>& work);
-  void Serve();
+  // Runs `work` on a hasher, given its number, and waits for it.
+  void RunInTurn(const std::function<void(std::size_t)>& work);
+  void Serve(std::size_t hasher);
 
   const std::size_t _waiting;
+  HashingProcesses* const _processes;
   std::mutex _mutex;
   std::condition_variable _arrived;
-  std::deque<std::function<void()>> _queue;
+  std::deque<std::function<void(std::size_t)>> _queue;
   bool _stopping = false;
   std::vector<std::jthread> _hashers;
 };
