@@ -22,6 +22,8 @@ constexpr double ShortestWait = 0.001;
 // What the last launch's first frame rasterised: lines of a width and a picture's name.
 constexpr std::string_view FirstPictures = "cache/first-pictures.txt";
 constexpr std::size_t MostFirstPictures = 32;
+// The graphics driver's binaries of the renderer's programs, from the last launch that had to compile them.
+constexpr std::string_view LinkedPrograms = "cache/linked-programs.bin";
 
 // A file that was tampered with prepares nothing outside the pictures, and not too much.
 std::vector<engine::SvgRequest> ReadFirstPictures() {
@@ -51,7 +53,7 @@ void Play(const platform::Options& options) {
   engine::Picture::Prepare(firstPictures);
   engine::Picture::Record(true);
   engine::Window window("Starhand", {options.Width, options.Height}, engine::Window::Kind::OnScreen);
-  engine::Renderer renderer;
+  engine::Renderer renderer(platform::Data().Read(LinkedPrograms).value_or(""));
 
   double nextFrameAt = time.Seconds();
   while (!window.WasClosed()) {
@@ -75,6 +77,7 @@ void Play(const platform::Options& options) {
     engine::Picture::Record(false);
     engine::Picture::DropPrepared();
     if (engine::Picture::Recorded() != firstPictures) WriteFirstPictures(engine::Picture::Recorded());
+    if (const auto programs = renderer.ProgramsToSave()) platform::Data().Write(LinkedPrograms, *programs);
     // Neither is needed for the first frame, and each takes a while: the icon is drawn from its SVG.
     window.SetIcon("app_icon");
     audio.emplace();

@@ -73,11 +73,12 @@ Vec4 ToPaint(Color color, Blend blend) {
   return {color.R * alpha, color.G * alpha, color.B * alpha, blend == Blend::Additive ? 0 : alpha};
 }
 
-Device::Device()
+Device::Device(std::string_view savedPrograms)
     : Pictures([this] { Flush(); }, [this] { ForgetTextures(); }),
-      _plainProgram(LinkProgram(PolygonVertexShader, PlainShader)),
-      _texturedProgram(LinkProgram(PolygonVertexShader, TexturedShader)),
-      _meshProgram(LinkProgram(MeshVertexShader, MeshShader)) {
+      _linker(savedPrograms),
+      _plainProgram(_linker.Link(PolygonVertexShader, PlainShader)),
+      _texturedProgram(_linker.Link(PolygonVertexShader, TexturedShader)),
+      _meshProgram(_linker.Link(MeshVertexShader, MeshShader)) {
   for (unsigned* buffer : {&_vertexBuffer, &_indexBuffer, &_instanceBuffer}) glGenBuffers(1, buffer);
   glGenVertexArrays(1, &_polygonLayout);
   glBindVertexArray(_polygonLayout);
@@ -90,6 +91,11 @@ Device::Device()
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
+}
+
+std::optional<std::string> Device::ProgramsToSave() const {
+  if (!_linker.Compiled()) return std::nullopt;
+  return _linker.Saved();
 }
 
 Device::~Device() {

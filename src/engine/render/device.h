@@ -4,10 +4,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/render/atlas.h"
 #include "engine/render/drawables.h"
+#include "engine/render/gl.h"
 
 namespace engine {
 
@@ -30,8 +33,12 @@ struct MeshInstance {
 
 class Device {
  public:
-  Device();
+  // `savedPrograms` is what `Programs` gave in an earlier run, if anything.
+  explicit Device(std::string_view savedPrograms = {});
   ~Device();
+
+  // The driver's binaries of the programs, to be saved for the next run; nothing when that holds them already.
+  std::optional<std::string> ProgramsToSave() const;
 
   void BeginFrame(Vec2 targetSize);
   Vec2 TargetSize() const { return _targetSize; }
@@ -61,6 +68,8 @@ class Device {
 
   Vec2 _targetSize;
   int _drawCalls = 0;
+
+  ProgramLinker _linker;
 
   unsigned _plainProgram;
   unsigned _texturedProgram;

@@ -95,11 +95,13 @@ void DrawWorld(Device& device, const Rect& uncovered) {
 
 }  // namespace
 
-Renderer::Renderer() : _device(std::make_unique<Device>()) {}
+Renderer::Renderer(std::string_view savedPrograms) : _device(std::make_unique<Device>(savedPrograms)) {}
 
 Renderer::~Renderer() = default;
 
 int Renderer::DrawCalls() const { return _device->DrawCalls(); }
+
+std::optional<std::string> Renderer::ProgramsToSave() const { return _device->ProgramsToSave(); }
 
 void Renderer::FinishLaunch() { _device->Pictures.Grow(); }
 

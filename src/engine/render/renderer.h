@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/render/picture.h"
 
@@ -12,12 +14,16 @@ class Device;
 
 class Renderer {
  public:
-  Renderer();
+  // `savedPrograms` is what `ProgramsToSave` gave in an earlier run, if anything: it spares the launch the shader
+  // compiler.
+  explicit Renderer(std::string_view savedPrograms = {});
   ~Renderer();
 
   void Draw();
   // Once the first frame is shown: what it could do without and what would otherwise hold up a later scene.
   void FinishLaunch();
+  // The graphics driver's binaries of the programs, for the next run; nothing when it was given them all.
+  std::optional<std::string> ProgramsToSave() const;
   // The whole window as it was last drawn. Call it before the window is presented.
   Bitmap Capture() const;
   // Of the last frame.
