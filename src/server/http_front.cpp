@@ -35,6 +35,8 @@ using namespace std::chrono_literals;
 
 // A worker may wait on the passphrase hashers, so there are more workers than can wait there.
 constexpr std::size_t Workers = 64;
+// Reading and sending on many connections is mostly system calls; a few loops keep one core from bounding it.
+constexpr std::size_t Loops = 4;
 constexpr std::size_t MaxConnections = 1000;
 // Between requests on one connection, and before the first.
 constexpr auto IdleTimeout = 5s;
@@ -55,8 +57,11 @@ constexpr std::uint64_t WakeId = 1;
 constexpr std::string_view ApiPath = "/api/";
 constexpr std::string_view TicketPrefix = "Bearer ";
 
+class Loop;
+
 // A complete request on its way to a worker.
 struct Exchange {
+  Loop* Home = nullptr;  // which answers it
   std::uint64_t Connection = 0;
   int Socket = -1;
   http::RequestHead Head;
@@ -182,93 +187,100 @@ std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
   return std::string_view::npos;
 }
 
-}  // namespace
+// What the loops share: the listening socket, the workers' queue and the count of open connections.
+struct Shared {
+  explicit Shared(Service& service) : Backend(service) {}
 
-class HttpFront::Loop {
+  void Queue(Exchange exchange) {
+    {
+      const std::scoped_lock lock(WorkMutex);
+      Work.push_back(std::move(exchange));
+    }
+    WorkArrived.notify_one();
+  }
+
+  Service& Backend;
+  int Listener = -1;
+  std::vector<Loop*> Loops;
+  std::atomic<bool> Stopping = false;
+  // Across every loop, so that the bound is the server's.
+  std::atomic<std::size_t> Connections = 0;
+
+  std::mutex WorkMutex;
+  std::condition_variable WorkArrived;
+  std::deque<Exchange> Work;
+  bool WorkersStop = false;
+};
+
+// One thread with its own connections and epoll set. The first loop also accepts, and hands each new
+// connection to the loops in turn.
+class Loop {
  public:
-  explicit Loop(Service& service) : _service(service) {}
+  Loop(Shared& shared, bool accepts) : _shared(shared), _accepts(accepts) {}
 
   ~Loop() {
-    for (const int descriptor : {_listener, _epoll, _wake}) {
+    for (const int descriptor : {_epoll, _wake}) {
       if (descriptor >= 0) close(descriptor);
     }
   }
 
-  int Bind(const std::string& host, int port) {
-    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    const std::string failure = "cannot listen on " + host + ":" + std::to_string(port);
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) throw std::runtime_error(failure);
-    for (const addrinfo* address = found; address && _listener < 0; address = address->ai_next) {
-      const int listener = socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-      // Not SO_REUSEPORT, under which a second server would silently share the port.
-      const int on = 1;
-      setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-      if (listener >= 0 && bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
-          listen(listener, SOMAXCONN) == 0) {
-        _listener = listener;
-      } else if (listener >= 0) {
-        close(listener);
-      }
-    }
-    freeaddrinfo(found);
-    sockaddr_storage bound{};
-    socklen_t size = sizeof bound;
-    if (_listener < 0 || getsockname(_listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0)
-      throw std::runtime_error(failure);
-    const auto& inet = reinterpret_cast<const sockaddr_in&>(bound);
-    const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(bound);
-    return ntohs(bound.ss_family == AF_INET6 ? inet6.sin6_port : inet.sin_port);
-  }
-
-  bool Serve() {
-    if (_listener < 0 || _served.exchange(true)) return false;
+  bool Open() {
     _epoll = epoll_create1(EPOLL_CLOEXEC);
     _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (_epoll < 0 || _wake < 0) return false;
-    Watch(_listener, ListenerId, EPOLLIN, EPOLL_CTL_ADD);
+    if (_accepts) Watch(_shared.Listener, ListenerId, EPOLLIN, EPOLL_CTL_ADD);
     Watch(_wake, WakeId, EPOLLIN, EPOLL_CTL_ADD);
-    for (std::size_t worker = 0; worker < Workers; ++worker) _workers.emplace_back([this] { Work(); });
-    _running = true;
+    return true;
+  }
 
-    bool failed = false;
+  // Until the server stops and this loop's requests under way are answered; false when epoll failed.
+  bool Run() {
     std::optional<Clock::time_point> stopBy;
     auto nextSweep = Clock::now() + SweepInterval;
     while (true) {
-      if (_stopping && !stopBy) stopBy = BeginStopping();
-      if (stopBy && (_connections.empty() || Clock::now() > *stopBy)) break;
+      if (_shared.Stopping && !stopBy) stopBy = BeginStopping();
+      if (stopBy && (_connections.empty() || Clock::now() > *stopBy)) return true;
       epoll_event events[256];
       const int count = epoll_wait(_epoll, events, std::size(events), 50);
-      if (count < 0 && errno != EINTR) {
-        failed = true;
-        break;
-      }
+      if (count < 0 && errno != EINTR) return false;
       for (int at = 0; at < count; ++at) Dispatch(events[at]);
       if (const auto now = Clock::now(); now >= nextSweep) {
         Sweep(now);
         nextSweep = now + SweepInterval;
       }
-      std::erase_if(_connections, [](const auto& entry) { return entry.second.Socket < 0; });
+      Forget();
     }
-
-    {
-      const std::scoped_lock lock(_workMutex);
-      _workersStop = true;
-    }
-    _workArrived.notify_all();
-    _workers.clear();
-    for (auto& [id, connection] : _connections) Drop(connection);
-    _connections.clear();
-    for (Answer& answer : TakeAnswers()) CloseFile(answer);
-    _running = false;
-    return !failed;
   }
 
-  bool Stop() {
-    if (!_running) return false;
-    _stopping = true;
+  // After the workers have finished: what is left is closed.
+  void Close() {
+    for (auto& [id, connection] : _connections) Drop(connection);
+    Forget();
+    for (Answer& answer : Take(_answers)) CloseFile(answer);
+    for (const Arrival& arrival : Take(_arrivals)) Refuse(arrival.Socket);
+  }
+
+  void Wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(_wake, &one, sizeof one);
+  }
+
+  // From the acceptor's thread.
+  void Adopt(int socket, std::string address) {
+    {
+      const std::scoped_lock lock(_handMutex);
+      _arrivals.push_back({socket, std::move(address)});
+    }
     Wake();
-    return true;
+  }
+
+  // From a worker's thread.
+  void Return(Answer answer) {
+    {
+      const std::scoped_lock lock(_handMutex);
+      _answers.push_back(std::move(answer));
+    }
+    Wake();
   }
 
  private:
@@ -291,14 +303,20 @@ class HttpFront::Loop {
     Answer Out;
   };
 
+  struct Arrival {
+    int Socket = -1;
+    std::string Address;
+  };
+
+  template <typename Item>
+  std::vector<Item> Take(std::vector<Item>& items) {
+    const std::scoped_lock lock(_handMutex);
+    return std::exchange(items, {});
+  }
+
   void Watch(int descriptor, std::uint64_t id, std::uint32_t events, int operation = EPOLL_CTL_MOD) {
     epoll_event event{.events = events, .data = {.u64 = id}};
     epoll_ctl(_epoll, operation, descriptor, &event);
-  }
-
-  void Wake() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = write(_wake, &one, sizeof one);
   }
 
   void Dispatch(const epoll_event& event) {
@@ -306,7 +324,14 @@ class HttpFront::Loop {
     if (event.data.u64 == WakeId) {
       std::uint64_t count = 0;
       [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
-      for (Answer& answer : TakeAnswers()) Deliver(std::move(answer));
+      for (Arrival& arrival : Take(_arrivals)) {
+        if (_shared.Stopping) {
+          Refuse(arrival.Socket);
+        } else {
+          Open(arrival.Socket, std::move(arrival.Address));
+        }
+      }
+      for (Answer& answer : Take(_answers)) Deliver(std::move(answer));
       return;
     }
     const auto found = _connections.find(event.data.u64);
@@ -328,17 +353,19 @@ class HttpFront::Loop {
     while (true) {
       sockaddr_storage peer{};
       socklen_t size = sizeof peer;
-      const int socket = accept4(_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      const int socket =
+          accept4(_shared.Listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (socket < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
         // Out of descriptors: the sweep listens again in a moment.
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-          Watch(_listener, ListenerId, 0);
+          Watch(_shared.Listener, ListenerId, 0);
           _acceptPaused = true;
         }
         return;
       }
-      if (_connections.size() >= MaxConnections) {
+      if (_shared.Connections.fetch_add(1) >= MaxConnections) {
+        _shared.Connections.fetch_sub(1);
         const Answer busy = Refused({503, "the server has too many connections; try again in a moment"});
         [[maybe_unused]] const auto sent = send(socket, busy.Bytes.data(), busy.Bytes.size(), MSG_NOSIGNAL);
         close(socket);
@@ -346,14 +373,29 @@ class HttpFront::Loop {
       }
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      const std::uint64_t id = _nextId++;
-      Connection& connection = _connections[id];
-      connection.Id = id;
-      connection.Socket = socket;
-      connection.Address = AddressOf(peer);
-      connection.Deadline = Clock::now() + IdleTimeout;
-      Watch(socket, id, EPOLLIN, EPOLL_CTL_ADD);
+      Loop& home = *_shared.Loops[_nextLoop++ % _shared.Loops.size()];
+      if (&home == this) {
+        Open(socket, AddressOf(peer));
+      } else {
+        home.Adopt(socket, AddressOf(peer));
+      }
     }
+  }
+
+  void Open(int socket, std::string address) {
+    const std::uint64_t id = _nextId++;
+    Connection& connection = _connections[id];
+    connection.Id = id;
+    connection.Socket = socket;
+    connection.Address = std::move(address);
+    connection.Deadline = Clock::now() + IdleTimeout;
+    Watch(socket, id, EPOLLIN, EPOLL_CTL_ADD);
+  }
+
+  // A connection handed over as the server stops.
+  void Refuse(int socket) {
+    close(socket);
+    _shared.Connections.fetch_sub(1);
   }
 
   void Read(Connection& connection) {
@@ -408,7 +450,7 @@ class HttpFront::Loop {
       return Compact(connection);
     }
 
-    Exchange exchange{connection.Id, connection.Socket, std::move(*connection.Head),
+    Exchange exchange{this, connection.Id, connection.Socket, std::move(*connection.Head),
                       std::move(connection.Body->Body())};
     exchange.Address = PlayerAddress(connection.Address, exchange.Head);
     connection.Head.reset();
@@ -416,11 +458,7 @@ class HttpFront::Loop {
     connection.Is = State::Working;
     Watch(connection.Socket, connection.Id, 0);
     Compact(connection);
-    {
-      const std::scoped_lock lock(_workMutex);
-      _work.push_back(std::move(exchange));
-    }
-    _workArrived.notify_one();
+    _shared.Queue(std::move(exchange));
   }
 
   static void Compact(Connection& connection) {
@@ -476,7 +514,7 @@ class HttpFront::Loop {
       connection.Deadline = Clock::now() + WriteTimeout;
     }
     CloseFile(out);
-    if (_stopping) return Drop(connection);
+    if (_shared.Stopping) return Drop(connection);
     if (out.Close) {
       shutdown(connection.Socket, SHUT_WR);
       connection.Is = State::Lingering;
@@ -500,9 +538,9 @@ class HttpFront::Loop {
   }
 
   void Sweep(Clock::time_point now) {
-    if (_acceptPaused && !_stopping) {
+    if (_acceptPaused && !_shared.Stopping) {
       _acceptPaused = false;
-      Watch(_listener, ListenerId, EPOLLIN);
+      Watch(_shared.Listener, ListenerId, EPOLLIN);
     }
     for (auto& [id, connection] : _connections) {
       if (connection.Socket < 0 || connection.Is == State::Working || now < connection.Deadline) continue;
@@ -516,29 +554,132 @@ class HttpFront::Loop {
 
   // Takes no new connection and no new request; what the workers have is answered.
   Clock::time_point BeginStopping() {
-    epoll_ctl(_epoll, EPOLL_CTL_DEL, _listener, nullptr);
-    close(_listener);
-    _listener = -1;
+    if (_accepts) {
+      epoll_ctl(_epoll, EPOLL_CTL_DEL, _shared.Listener, nullptr);
+      close(_shared.Listener);
+      _shared.Listener = -1;
+    }
     for (auto& [id, connection] : _connections) {
       if (connection.Is != State::Working && connection.Is != State::Writing) Drop(connection);
     }
-    std::erase_if(_connections, [](const auto& entry) { return entry.second.Socket < 0; });
+    Forget();
     return Clock::now() + StopTimeout;
+  }
+
+  void Forget() {
+    _shared.Connections.fetch_sub(
+        std::erase_if(_connections, [](const auto& entry) { return entry.second.Socket < 0; }));
+  }
+
+  Shared& _shared;
+  const bool _accepts;
+  int _epoll = -1;
+  int _wake = -1;
+  bool _acceptPaused = false;
+  std::size_t _nextLoop = 0;
+  std::unordered_map<std::uint64_t, Connection> _connections;
+  std::uint64_t _nextId = WakeId + 1;
+  std::mutex _handMutex;
+  std::vector<Arrival> _arrivals;
+  std::vector<Answer> _answers;
+};
+
+}  // namespace
+
+class HttpFront::Front {
+ public:
+  explicit Front(Service& service) : _shared(service) {}
+
+  ~Front() {
+    if (_shared.Listener >= 0) close(_shared.Listener);
+  }
+
+  int Bind(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const std::string failure = "cannot listen on " + host + ":" + std::to_string(port);
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) throw std::runtime_error(failure);
+    for (const addrinfo* address = found; address && _shared.Listener < 0; address = address->ai_next) {
+      const int listener = socket(address->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      // Not SO_REUSEPORT, under which a second server would silently share the port.
+      const int on = 1;
+      setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+      if (listener >= 0 && bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
+          listen(listener, SOMAXCONN) == 0) {
+        _shared.Listener = listener;
+      } else if (listener >= 0) {
+        close(listener);
+      }
+    }
+    freeaddrinfo(found);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (_shared.Listener < 0 || getsockname(_shared.Listener, reinterpret_cast<sockaddr*>(&bound), &size) != 0)
+      throw std::runtime_error(failure);
+    const auto& inet = reinterpret_cast<const sockaddr_in&>(bound);
+    const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(bound);
+    return ntohs(bound.ss_family == AF_INET6 ? inet6.sin6_port : inet.sin_port);
+  }
+
+  bool Serve() {
+    if (_shared.Listener < 0 || _served.exchange(true)) return false;
+    for (std::size_t at = 0; at < Loops; ++at) {
+      _loops.push_back(std::make_unique<Loop>(_shared, at == 0));
+      _shared.Loops.push_back(_loops.back().get());
+      if (!_loops.back()->Open()) return false;
+    }
+    for (std::size_t worker = 0; worker < Workers; ++worker) _workers.emplace_back([this] { Work(); });
+    _running = true;
+
+    std::atomic<bool> failed = false;
+    {
+      std::vector<std::jthread> threads;
+      for (const auto& loop : _loops) {
+        threads.emplace_back([this, &loop, &failed] {
+          if (loop->Run()) return;
+          // The others finish what they have, as at Stop.
+          failed = true;
+          StopLoops();
+        });
+      }
+    }
+
+    {
+      const std::scoped_lock lock(_shared.WorkMutex);
+      _shared.WorkersStop = true;
+    }
+    _shared.WorkArrived.notify_all();
+    _workers.clear();
+    for (const auto& loop : _loops) loop->Close();
+    _running = false;
+    return !failed;
+  }
+
+  bool Stop() {
+    if (!_running) return false;
+    StopLoops();
+    return true;
+  }
+
+ private:
+  void StopLoops() {
+    _shared.Stopping = true;
+    for (const auto& loop : _loops) loop->Wake();
   }
 
   void Work() {
     while (true) {
       Exchange exchange;
       {
-        std::unique_lock lock(_workMutex);
-        _workArrived.wait(lock, [this] { return _workersStop || !_work.empty(); });
-        if (_work.empty()) return;
-        exchange = std::move(_work.front());
-        _work.pop_front();
+        std::unique_lock lock(_shared.WorkMutex);
+        _shared.WorkArrived.wait(lock, [this] { return _shared.WorkersStop || !_shared.Work.empty(); });
+        if (_shared.Work.empty()) return;
+        exchange = std::move(_shared.Work.front());
+        _shared.Work.pop_front();
       }
       Answer answer;
       try {
-        answer = Handle(_service, exchange);
+        answer = Handle(_shared.Backend, exchange);
       } catch (const std::exception& failure) {
         spdlog::error("answering {}: {}", exchange.Head.Path, failure.what());
         answer = Refused({500, "the server failed; the cause is in its log"});
@@ -553,47 +694,25 @@ class HttpFront::Loop {
         if (sent <= 0) break;
         answer.Sent += sent;
       }
-      {
-        const std::scoped_lock lock(_answersMutex);
-        _answers.push_back(std::move(answer));
-      }
-      Wake();
+      exchange.Home->Return(std::move(answer));
     }
   }
 
-  std::vector<Answer> TakeAnswers() {
-    const std::scoped_lock lock(_answersMutex);
-    return std::exchange(_answers, {});
-  }
-
-  Service& _service;
-  int _listener = -1;
-  int _epoll = -1;
-  int _wake = -1;
+  Shared _shared;
+  std::vector<std::unique_ptr<Loop>> _loops;
   std::atomic<bool> _served = false;
   std::atomic<bool> _running = false;
-  std::atomic<bool> _stopping = false;
-  bool _acceptPaused = false;
-  std::unordered_map<std::uint64_t, Connection> _connections;
-  std::uint64_t _nextId = WakeId + 1;
-
-  std::mutex _workMutex;
-  std::condition_variable _workArrived;
-  std::deque<Exchange> _work;
-  bool _workersStop = false;
-  std::mutex _answersMutex;
-  std::vector<Answer> _answers;
   std::vector<std::jthread> _workers;
 };
 
-HttpFront::HttpFront(Service& service) : _loop(std::make_unique<Loop>(service)) {}
+HttpFront::HttpFront(Service& service) : _front(std::make_unique<Front>(service)) {}
 
 HttpFront::~HttpFront() = default;
 
-int HttpFront::Bind(const std::string& host, int port) { return _loop->Bind(host, port); }
+int HttpFront::Bind(const std::string& host, int port) { return _front->Bind(host, port); }
 
-bool HttpFront::Serve() { return _loop->Serve(); }
+bool HttpFront::Serve() { return _front->Serve(); }
 
-bool HttpFront::Stop() { return _loop->Stop(); }
+bool HttpFront::Stop() { return _front->Stop(); }
 
 }  // namespace backend

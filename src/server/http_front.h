@@ -1,8 +1,9 @@
 // Puts a backend on a TCP port: POST /api/OPERATION and GET for public files, nothing else.
 // It speaks plain HTTP/1.1; TLS is the job of a proxy in front of it (docs/server.md).
 //
-// One thread reads every connection and sends every answer, so a slow or idle client holds no more than its
-// buffers; a complete request goes to a pool of workers that run the backend. Each connection has deadlines,
+// A few threads read the connections, each its own share, and send what the workers leave unsent, so a slow
+// or idle client holds no more than its buffers; a complete request goes to a pool of workers that run the
+// backend and send its answer. Each connection has deadlines,
 // and their number is bounded; docs/server.md lists the limits.
 #pragma once
 
@@ -26,8 +27,8 @@ class HttpFront {
   bool Stop();
 
  private:
-  class Loop;
-  std::unique_ptr<Loop> _loop;
+  class Front;
+  std::unique_ptr<Front> _front;
 };
 
 }  // namespace backend
