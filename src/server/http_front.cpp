@@ -320,7 +320,10 @@ class Loop {
   }
 
   void Dispatch(const epoll_event& event) {
-    if (event.data.u64 == ListenerId) return Accept();
+    if (event.data.u64 == ListenerId) {
+      Accept();
+      return;
+    }
     if (event.data.u64 == WakeId) {
       std::uint64_t count = 0;
       [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
@@ -338,14 +341,19 @@ class Loop {
     if (found == _connections.end() || found->second.Socket < 0) return;
     Connection& connection = found->second;
     if (event.events & (EPOLLERR | EPOLLHUP)) {
-      if (connection.Is != State::Working) return Drop(connection);
+      if (connection.Is != State::Working) {
+        Drop(connection);
+        return;
+      }
       // A worker may be sending on the socket, so it stays open, and its number taken, until the answer is back.
       epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.Socket, nullptr);
       connection.HungUp = true;
       return;
     }
-    if ((event.events & EPOLLIN) && connection.Is != State::Working && connection.Is != State::Writing)
-      return Read(connection);
+    if ((event.events & EPOLLIN) && connection.Is != State::Working && connection.Is != State::Writing) {
+      Read(connection);
+      return;
+    }
     if ((event.events & EPOLLOUT) && connection.Is == State::Writing) Write(connection);
   }
 
@@ -402,7 +410,10 @@ class Loop {
     char bytes[ReadBytes];
     const ssize_t size = recv(connection.Socket, bytes, sizeof bytes, 0);
     if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-    if (size <= 0) return Drop(connection);
+    if (size <= 0) {
+      Drop(connection);
+      return;
+    }
     if (connection.Is == State::Lingering) return;
     connection.Arrived.append(bytes, size);
     Advance(connection);
@@ -415,7 +426,10 @@ class Loop {
       // An empty line or two may stand between requests.
       while (connection.At < arrived.size() && (arrived[connection.At] == '\r' || arrived[connection.At] == '\n'))
         ++connection.At;
-      if (connection.At == arrived.size()) return Compact(connection);
+      if (connection.At == arrived.size()) {
+        Compact(connection);
+        return;
+      }
       connection.Is = State::Reading;
       connection.Started = Clock::now();
       connection.Deadline = connection.Started + HeadTimeout;
@@ -431,7 +445,10 @@ class Loop {
         return;
       }
       auto head = http::ParseHead(std::string_view(arrived).substr(connection.At, end - connection.At));
-      if (const auto* rejection = std::get_if<http::Rejection>(&head)) return Reject(connection, *rejection);
+      if (const auto* rejection = std::get_if<http::Rejection>(&head)) {
+        Reject(connection, *rejection);
+        return;
+      }
       connection.Head = std::move(std::get<http::RequestHead>(head));
       connection.Body.emplace(*connection.Head, MaxRequestBytes);
       connection.Continued = false;
@@ -440,14 +457,18 @@ class Loop {
     }
 
     const auto progress = connection.Body->Take(arrived, connection.At);
-    if (const auto* rejection = std::get_if<http::Rejection>(&progress)) return Reject(connection, *rejection);
+    if (const auto* rejection = std::get_if<http::Rejection>(&progress)) {
+      Reject(connection, *rejection);
+      return;
+    }
     if (std::get<http::BodyReader::Progress>(progress) == http::BodyReader::Progress::More) {
       if (connection.Head->ExpectsContinue && !connection.Continued) {
         constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
         [[maybe_unused]] const auto sent = send(connection.Socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
         connection.Continued = true;
       }
-      return Compact(connection);
+      Compact(connection);
+      return;
     }
 
     Exchange exchange{this, connection.Id, connection.Socket, std::move(*connection.Head),
@@ -475,10 +496,14 @@ class Loop {
 
   void Deliver(Answer answer) {
     const auto found = _connections.find(answer.Connection);
-    if (found == _connections.end() || found->second.Socket < 0) return CloseFile(answer);
+    if (found == _connections.end() || found->second.Socket < 0) {
+      CloseFile(answer);
+      return;
+    }
     if (found->second.HungUp) {
       CloseFile(answer);
-      return Drop(found->second);
+      Drop(found->second);
+      return;
     }
     Send(found->second, std::move(answer));
   }
@@ -499,7 +524,10 @@ class Loop {
           send(connection.Socket, out.Bytes.data() + out.Sent, out.Bytes.size() - out.Sent, MSG_NOSIGNAL);
       if (sent < 0 && errno == EINTR) continue;
       if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-      if (sent <= 0) return Drop(connection);
+      if (sent <= 0) {
+        Drop(connection);
+        return;
+      }
       out.Sent += sent;
       connection.Deadline = Clock::now() + WriteTimeout;
     }
@@ -509,19 +537,26 @@ class Loop {
       if (sent < 0 && errno == EINTR) continue;
       if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
       // Zero when the file has shrunk since its length was sent: the client must not take what came as whole.
-      if (sent <= 0) return Drop(connection);
+      if (sent <= 0) {
+        Drop(connection);
+        return;
+      }
       out.FileLeft -= sent;
       connection.Deadline = Clock::now() + WriteTimeout;
     }
     CloseFile(out);
-    if (_shared.Stopping) return Drop(connection);
+    if (_shared.Stopping) {
+      Drop(connection);
+      return;
+    }
     if (out.Close) {
       shutdown(connection.Socket, SHUT_WR);
       connection.Is = State::Lingering;
       connection.Deadline = Clock::now() + LingerTime;
       connection.Arrived.clear();
       connection.At = connection.Scanned = 0;
-      return Watch(connection.Socket, connection.Id, EPOLLIN);
+      Watch(connection.Socket, connection.Id, EPOLLIN);
+      return;
     }
     connection.Is = State::Waiting;
     connection.Deadline = Clock::now() + IdleTimeout;

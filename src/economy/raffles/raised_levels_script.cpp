@@ -30,7 +30,10 @@ void RaisedLevelsScript::NextRaisedLevel() {
   const std::string& level = due.RaisedLevels[index];
   const auto ship = core::Status().GetShip(due.RaisedLevelsShipType);
   online::AnalyticsController::SendCustomEvent("Level " + ship->TypeName(), {{"lv", level}});
-  if (index < std::ssize(due.RaisedLevelRewards)) return ModalSet->ShowRewards(due.RaisedLevelRewards[index]);
+  if (index < std::ssize(due.RaisedLevelRewards)) {
+    ModalSet->ShowRewards(due.RaisedLevelRewards[index]);
+    return;
+  }
   auto rewards = CreditLevel(level, ship);
   core::Status().PersistCurrentProgress(true);
   ModalSet->ShowRewards(std::move(rewards));
