@@ -1,6 +1,11 @@
 #include "backend/arcade/leaderboards.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <ranges>
+#include <unordered_map>
 
 #include "backend/accounts/identity_providers.h"
 #include "backend/storage/database.h"
@@ -54,8 +59,21 @@ std::vector<BoardRow> Leaderboards::RowsAround(const Player& player, const Entry
   const std::int64_t size = std::max(ranking.Size(), own + 1);
   const std::int64_t first = std::max<std::int64_t>(0, std::min(own - count / 2, size - count));
   std::vector<BoardRow> rows;
+  std::unordered_map<std::int64_t, std::size_t> rowOfPlayer;
   for (std::int64_t position = first; position < std::min(size, first + count); ++position) {
-    rows.push_back(RowOf(position, position == own ? entry.Best : ranking.At(position)));
+    const Standing& standing = position == own ? entry.Best : ranking.At(position);
+    rowOfPlayer.emplace(standing.Player, rows.size());
+    rows.push_back({position, standing.Score});
+  }
+  // The profiles of a whole board in one statement: it costs a fraction of asking for each row alone.
+  Rows profiles = _database.Query(
+      "SELECT key, id, display_name, avatar_url FROM players WHERE key IN (SELECT value FROM json_each(?))",
+      fmt::format("[{}]", fmt::join(rowOfPlayer | std::views::keys, ",")));
+  while (profiles.Next()) {
+    BoardRow& row = rows[rowOfPlayer.at(profiles.Integer(0))];
+    row.PlayerId = profiles.Text(1);
+    row.DisplayName = profiles.OptionalText(2);
+    row.AvatarUrl = profiles.OptionalText(3);
   }
   return rows;
 }

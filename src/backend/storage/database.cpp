@@ -66,8 +66,11 @@ Database::Database(const std::filesystem::path& file) {
   _connection.reset(connection);
   if (result != SQLITE_OK) Fail(connection);
   sqlite3_busy_timeout(connection, BusyMilliseconds);
-  // A commit is in the log before it is acknowledged, so it outlives the process however that ends.
-  ExecuteScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  // A commit is in the log before it is acknowledged, so it outlives the process however that ends. Up to 64 MiB
+  // of pages stay in memory: the boards of 100,000 players are read without the disk, and a small database costs
+  // no more than its size.
+  ExecuteScript(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
 }
 
 void Database::ExecuteScript(Sql sql) {
