@@ -108,6 +108,7 @@ class SignInFlood {
         httplib::Client client(url);
         while (!_stop) {
           const auto answer = client.Post("/api/SignInWithPassphrase", _signIns[i % Users], "application/json");
+          ++_asked;
           if (answer && answer->status == 200) ++_signedIn;
         }
       });
@@ -116,6 +117,7 @@ class SignInFlood {
   ~SignInFlood() { _stop = true; }
 
   int SignedIn() const { return _signedIn; }
+  int Asked() const { return _asked; }
 
  private:
   static constexpr int Flooders = 64;
@@ -125,6 +127,7 @@ class SignInFlood {
 
   std::atomic<bool> _stop = false;
   std::atomic<int> _signedIn = 0;
+  std::atomic<int> _asked = 0;
   std::vector<std::jthread> _flooders;
 };
 
@@ -145,7 +148,10 @@ void ServerUnderLoad(benchmark::State& state, bool duringSignInFlood) {
     for (auto& client : clients) std::ranges::copy(client.get(), std::back_inserter(times));
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (flood) state.counters["sign_ins_per_second"] = flood->SignedIn() / seconds;
+  if (flood) {
+    state.counters["sign_ins_per_second"] = flood->SignedIn() / seconds;
+    state.counters["flood_requests_per_second"] = flood->Asked() / seconds;
+  }
   flood.reset();
   std::ranges::sort(times);
   state.counters["requests_per_second"] = {static_cast<double>(times.size()), benchmark::Counter::kIsRate};

@@ -92,6 +92,8 @@ class Service::Operations {
     return answer;
   }
 
+  bool SignInsAreTurnedAway() const { return _passphrases.IsFull(); }
+
   bool IsSocialUser(std::string_view id) {
     bool known = false;
     Exclusively([&] {
@@ -173,6 +175,11 @@ Service::~Service() = default;
 
 Response Service::Post(const Request& request) {
   return Guarded([&] { return Response{.Body = _operations->Run(request, _options.Clock).dump()}; });
+}
+
+std::optional<Response> Service::AnswerAtOnce(std::string_view operation) const {
+  if (operation != "SignInWithPassphrase" || !_operations->SignInsAreTurnedAway()) return std::nullopt;
+  return PassphraseQueue::Busy().ToResponse();
 }
 
 Response Service::Get(std::string_view path) const {

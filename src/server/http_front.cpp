@@ -49,6 +49,10 @@ constexpr auto WriteTimeout = 30s;
 // not reset the connection before the client has read that answer.
 constexpr auto LingerTime = 2s;
 constexpr auto StopTimeout = 10s;
+// An address turned away more often than this in a second is told so only after a pause, so that a client that
+// asks again the moment it is refused cannot make the refusals a flood of their own.
+constexpr int PromptRefusalsASecond = 16;
+constexpr auto RefusalPause = 500ms;
 constexpr auto SweepInterval = 100ms;
 constexpr std::size_t ReadBytes = 64 * 1024;
 constexpr std::size_t FileBytesPerSend = 1 << 20;
@@ -78,6 +82,7 @@ struct Answer {
   off_t FileAt = 0;
   std::uint64_t FileLeft = 0;
   bool Close = false;
+  bool TurnedAway = false;  // the backend's Busy, which a client may meet with asking again at once
 };
 
 void CloseFile(Answer& answer) {
@@ -153,7 +158,20 @@ Answer Handle(Service& service, Exchange& exchange) {
   std::string ticket;
   if (head.Authorization.starts_with(TicketPrefix)) ticket = head.Authorization.substr(TicketPrefix.size());
   Request request{head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket), std::move(exchange.Address)};
-  return Whole(service.Post(request), !head.KeepAlive);
+  const Response response = service.Post(request);
+  Answer answer = Whole(response, !head.KeepAlive);
+  answer.TurnedAway = response.Status == 503;
+  return answer;
+}
+
+// What the backend can answer without a worker, such as a sign-in in a crowd that it turns away.
+std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHead& head) {
+  if (head.Method != "POST" || !head.Path.starts_with(ApiPath)) return std::nullopt;
+  const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()));
+  if (!response) return std::nullopt;
+  Answer answer = Whole(*response, !head.KeepAlive);
+  answer.TurnedAway = response->Status == 503;
+  return answer;
 }
 
 std::string AddressOf(const sockaddr_storage& peer) {
@@ -187,6 +205,32 @@ std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
   return std::string_view::npos;
 }
 
+// How often each address has lately been turned away at once.
+class RefusalCounts {
+ public:
+  // Counts one more; true when this one is to wait.
+  bool Pause(const std::string& address, Clock::time_point now) {
+    const std::scoped_lock lock(_mutex);
+    if (_counts.size() >= MaxAddresses) {
+      std::erase_if(_counts, [now](const auto& count) { return now - count.second.Since >= 1s; });
+      // Forgetting only makes some refusals prompt again.
+      if (_counts.size() >= MaxAddresses / 2) _counts.clear();
+    }
+    Count& count = _counts[address];
+    if (now - count.Since >= 1s) count = {now, 0};
+    return ++count.Refused > PromptRefusalsASecond;
+  }
+
+ private:
+  static constexpr std::size_t MaxAddresses = 10'000;
+  struct Count {
+    Clock::time_point Since;
+    int Refused = 0;
+  };
+  std::mutex _mutex;
+  std::unordered_map<std::string, Count> _counts;
+};
+
 // What the loops share: the listening socket, the workers' queue and the count of open connections.
 struct Shared {
   explicit Shared(Service& service) : Backend(service) {}
@@ -201,10 +245,10 @@ struct Shared {
 
   Service& Backend;
   int Listener = -1;
-  std::vector<Loop*> Loops;
   std::atomic<bool> Stopping = false;
   // Across every loop, so that the bound is the server's.
   std::atomic<std::size_t> Connections = 0;
+  RefusalCounts Refusals;
 
   std::mutex WorkMutex;
   std::condition_variable WorkArrived;
@@ -212,11 +256,11 @@ struct Shared {
   bool WorkersStop = false;
 };
 
-// One thread with its own connections and epoll set. The first loop also accepts, and hands each new
-// connection to the loops in turn.
+// One thread with its own connections and epoll set. Every loop accepts its own: the kernel wakes one of them
+// for each new connection, so that accepting neither waits on one thread nor costs a hand-over.
 class Loop {
  public:
-  Loop(Shared& shared, bool accepts) : _shared(shared), _accepts(accepts) {}
+  Loop(Shared& shared, bool first) : _shared(shared), _first(first) {}
 
   ~Loop() {
     for (const int descriptor : {_epoll, _wake}) {
@@ -228,7 +272,7 @@ class Loop {
     _epoll = epoll_create1(EPOLL_CLOEXEC);
     _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (_epoll < 0 || _wake < 0) return false;
-    if (_accepts) Watch(_shared.Listener, ListenerId, EPOLLIN, EPOLL_CTL_ADD);
+    Listen();
     Watch(_wake, WakeId, EPOLLIN, EPOLL_CTL_ADD);
     return true;
   }
@@ -257,21 +301,11 @@ class Loop {
     for (auto& [id, connection] : _connections) Drop(connection);
     Forget();
     for (Answer& answer : Take(_answers)) CloseFile(answer);
-    for (const Arrival& arrival : Take(_arrivals)) Refuse(arrival.Socket);
   }
 
   void Wake() {
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = write(_wake, &one, sizeof one);
-  }
-
-  // From the acceptor's thread.
-  void Adopt(int socket, std::string address) {
-    {
-      const std::scoped_lock lock(_handMutex);
-      _arrivals.push_back({socket, std::move(address)});
-    }
-    Wake();
   }
 
   // From a worker's thread.
@@ -284,12 +318,13 @@ class Loop {
   }
 
  private:
-  enum class State { Waiting, Reading, Working, Writing, Lingering };
+  enum class State { Waiting, Reading, Working, Pausing, Writing, Lingering };
 
   struct Connection {
     std::uint64_t Id = 0;
     int Socket = -1;  // -1 once dropped
     std::string Address;
+    std::string Player;  // the address that the request names, from the proxy
     State Is = State::Waiting;
     Clock::time_point Deadline;
     Clock::time_point Started;  // the request's first byte
@@ -303,11 +338,6 @@ class Loop {
     Answer Out;
   };
 
-  struct Arrival {
-    int Socket = -1;
-    std::string Address;
-  };
-
   template <typename Item>
   std::vector<Item> Take(std::vector<Item>& items) {
     const std::scoped_lock lock(_handMutex);
@@ -319,6 +349,8 @@ class Loop {
     epoll_ctl(_epoll, operation, descriptor, &event);
   }
 
+  void Listen() { Watch(_shared.Listener, ListenerId, EPOLLIN | EPOLLEXCLUSIVE, EPOLL_CTL_ADD); }
+
   void Dispatch(const epoll_event& event) {
     if (event.data.u64 == ListenerId) {
       Accept();
@@ -327,13 +359,6 @@ class Loop {
     if (event.data.u64 == WakeId) {
       std::uint64_t count = 0;
       [[maybe_unused]] const auto read = ::read(_wake, &count, sizeof count);
-      for (Arrival& arrival : Take(_arrivals)) {
-        if (_shared.Stopping) {
-          Refuse(arrival.Socket);
-        } else {
-          Open(arrival.Socket, std::move(arrival.Address));
-        }
-      }
       for (Answer& answer : Take(_answers)) Deliver(std::move(answer));
       return;
     }
@@ -358,7 +383,7 @@ class Loop {
   }
 
   void Accept() {
-    while (true) {
+    while (!_shared.Stopping) {
       sockaddr_storage peer{};
       socklen_t size = sizeof peer;
       const int socket =
@@ -367,7 +392,7 @@ class Loop {
         if (errno == EINTR || errno == ECONNABORTED) continue;
         // Out of descriptors: the sweep listens again in a moment.
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-          Watch(_shared.Listener, ListenerId, 0);
+          epoll_ctl(_epoll, EPOLL_CTL_DEL, _shared.Listener, nullptr);
           _acceptPaused = true;
         }
         return;
@@ -381,12 +406,7 @@ class Loop {
       }
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      Loop& home = *_shared.Loops[_nextLoop++ % _shared.Loops.size()];
-      if (&home == this) {
-        Open(socket, AddressOf(peer));
-      } else {
-        home.Adopt(socket, AddressOf(peer));
-      }
+      Open(socket, AddressOf(peer));
     }
   }
 
@@ -398,12 +418,6 @@ class Loop {
     connection.Address = std::move(address);
     connection.Deadline = Clock::now() + IdleTimeout;
     Watch(socket, id, EPOLLIN, EPOLL_CTL_ADD);
-  }
-
-  // A connection handed over as the server stops.
-  void Refuse(int socket) {
-    close(socket);
-    _shared.Connections.fetch_sub(1);
   }
 
   void Read(Connection& connection) {
@@ -471,9 +485,17 @@ class Loop {
       return;
     }
 
+    connection.Player = PlayerAddress(connection.Address, *connection.Head);
+    if (auto answer = AnswerAtOnce(_shared.Backend, *connection.Head)) {
+      connection.Head.reset();
+      connection.Body.reset();
+      Compact(connection);
+      Reply(connection, std::move(*answer));
+      return;
+    }
     Exchange exchange{this, connection.Id, connection.Socket, std::move(*connection.Head),
                       std::move(connection.Body->Body())};
-    exchange.Address = PlayerAddress(connection.Address, exchange.Head);
+    exchange.Address = connection.Player;
     connection.Head.reset();
     connection.Body.reset();
     connection.Is = State::Working;
@@ -505,7 +527,20 @@ class Loop {
       Drop(found->second);
       return;
     }
-    Send(found->second, std::move(answer));
+    Reply(found->second, std::move(answer));
+  }
+
+  // A refusal to an address that has had many lately waits in the sweep, reading nothing meanwhile.
+  void Reply(Connection& connection, Answer answer) {
+    if (!answer.TurnedAway || !_shared.Refusals.Pause(connection.Player, Clock::now())) {
+      Send(connection, std::move(answer));
+      return;
+    }
+    CloseFile(connection.Out);
+    connection.Out = std::move(answer);
+    connection.Is = State::Pausing;
+    connection.Deadline = Clock::now() + RefusalPause;
+    Watch(connection.Socket, connection.Id, 0);
   }
 
   void Send(Connection& connection, Answer answer) {
@@ -575,11 +610,13 @@ class Loop {
   void Sweep(Clock::time_point now) {
     if (_acceptPaused && !_shared.Stopping) {
       _acceptPaused = false;
-      Watch(_shared.Listener, ListenerId, EPOLLIN);
+      Listen();
     }
     for (auto& [id, connection] : _connections) {
       if (connection.Socket < 0 || connection.Is == State::Working || now < connection.Deadline) continue;
-      if (connection.Is == State::Reading) {
+      if (connection.Is == State::Pausing) {
+        Send(connection, std::exchange(connection.Out, {}));
+      } else if (connection.Is == State::Reading) {
         Reject(connection, {408, "the request did not arrive in time"});
       } else {
         Drop(connection);
@@ -589,12 +626,11 @@ class Loop {
 
   // Takes no new connection and no new request; what the workers have is answered.
   Clock::time_point BeginStopping() {
-    if (_accepts) {
-      epoll_ctl(_epoll, EPOLL_CTL_DEL, _shared.Listener, nullptr);
-      close(_shared.Listener);
-      _shared.Listener = -1;
-    }
+    if (!_acceptPaused) epoll_ctl(_epoll, EPOLL_CTL_DEL, _shared.Listener, nullptr);
+    // Refuses what arrives from now on; the descriptor stays open, for the other loops, until the front goes.
+    if (_first) shutdown(_shared.Listener, SHUT_RDWR);
     for (auto& [id, connection] : _connections) {
+      if (connection.Is == State::Pausing) Send(connection, std::exchange(connection.Out, {}));
       if (connection.Is != State::Working && connection.Is != State::Writing) Drop(connection);
     }
     Forget();
@@ -607,15 +643,13 @@ class Loop {
   }
 
   Shared& _shared;
-  const bool _accepts;
+  const bool _first;
   int _epoll = -1;
   int _wake = -1;
   bool _acceptPaused = false;
-  std::size_t _nextLoop = 0;
   std::unordered_map<std::uint64_t, Connection> _connections;
   std::uint64_t _nextId = WakeId + 1;
   std::mutex _handMutex;
-  std::vector<Arrival> _arrivals;
   std::vector<Answer> _answers;
 };
 
@@ -660,7 +694,6 @@ class HttpFront::Front {
     if (_shared.Listener < 0 || _served.exchange(true)) return false;
     for (std::size_t at = 0; at < Loops; ++at) {
       _loops.push_back(std::make_unique<Loop>(_shared, at == 0));
-      _shared.Loops.push_back(_loops.back().get());
       if (!_loops.back()->Open()) return false;
     }
     for (std::size_t worker = 0; worker < Workers; ++worker) _workers.emplace_back([this] { Work(); });
@@ -721,8 +754,8 @@ class HttpFront::Front {
       }
       answer.Connection = exchange.Connection;
       // Sent from here as far as the socket takes it at once, which is mostly all, to spare the client a
-      // hand-over; the loop sends the rest.
-      while (answer.Sent < answer.Bytes.size()) {
+      // hand-over; the loop sends the rest, and decides on a refusal.
+      while (!answer.TurnedAway && answer.Sent < answer.Bytes.size()) {
         const ssize_t sent = send(exchange.Socket, answer.Bytes.data() + answer.Sent, answer.Bytes.size() - answer.Sent,
                                   MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0 && errno == EINTR) continue;

@@ -150,10 +150,17 @@ TEST(ServerConnectionsTest, TurnsAwayConnectionsBeyondItsBound) {
   folder.Write("xpromo/a.json", "a");
   const tests::ServerProcess server(folder.Path());
   std::vector<std::unique_ptr<RawConnection>> open;
-  for (int client = 0; client < 1000; ++client) open.push_back(std::make_unique<RawConnection>(server.Port()));
-  RawConnection beyond(server.Port());
-  EXPECT_EQ(beyond.Read().Status, 503);
-  EXPECT_TRUE(beyond.AwaitClose(std::chrono::seconds(1)));
+  for (int client = 0; client < 1001; ++client) open.push_back(std::make_unique<RawConnection>(server.Port()));
+  // The server's threads take connections in side by side, so which one is beyond the bound is not known.
+  std::vector<std::size_t> refused;
+  for (const auto until = Clock::now() + std::chrono::seconds(5); refused.empty() && Clock::now() < until;) {
+    for (std::size_t at = 0; at < open.size(); ++at) {
+      if (open[at]->Read(std::chrono::milliseconds(0)).Status == 503) refused.push_back(at);
+    }
+  }
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(open[refused[0]]->AwaitClose(std::chrono::seconds(1)));
+  open.erase(open.begin() + static_cast<std::ptrdiff_t>(refused[0]));
 
   // Room again once one leaves.
   open.pop_back();

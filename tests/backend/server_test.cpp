@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -167,6 +168,58 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
     EXPECT_GT(signedIn, 0);
     EXPECT_GT(turnedAway, 0);
   }
+}
+
+// A crowd that asks again the moment it is turned away is told so after a pause once its address has been
+// turned away a few times in a second; a player elsewhere is still told at once.
+TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainWaitsForItsRefusals) {
+  using Clock = std::chrono::steady_clock;
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  std::vector<std::string> signIns;
+  for (const std::string name :
+       {"Crowd 0", "Crowd 1", "Crowd 2", "Crowd 3", "Crowd 4", "Crowd 5", "Crowd 6", "Crowd 7", "Crowd 8", "Crowd 9",
+        "Crowd 10", "Crowd 11", "Crowd 12", "Crowd 13", "Crowd 14", "Crowd 15", "Elsewhere"}) {
+    signIns.push_back(json{{"provider", "social"}, {"name", name}, {"passphrase", "correct horse"}}.dump());
+    ASSERT_TRUE(PostText(server, "SignInWithPassphrase", signIns.back()).contains("token"));
+  }
+
+  std::mutex mutex;
+  std::vector<double> crowdRefusals;  // milliseconds each
+  std::vector<double> elsewhereRefusals;
+  const auto timed = [&](httplib::Client& client, const std::string& signIn, std::vector<double>& refusals) {
+    const auto start = Clock::now();
+    const auto answer = client.Post("/api/SignInWithPassphrase", signIn, "application/json");
+    if (!answer || answer->status != 503 || json::parse(answer->body).at("errorCode") != 1202) return;
+    const std::scoped_lock lock(mutex);
+    refusals.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  };
+  const auto flood = [&](int flooder, const std::atomic<bool>& stop) {
+    httplib::Client client = Impatient(server);
+    client.set_default_headers({{"X-Real-IP", "10.0.0.1"}});
+    while (!stop) timed(client, signIns[flooder % 16], crowdRefusals);
+  };
+  httplib::Client elsewhere = Impatient(server);
+  elsewhere.set_default_headers({{"X-Real-IP", "10.0.0.2"}});
+  const auto start = Clock::now();
+  TimesUnder(
+      flood,
+      [&] {
+        timed(elsewhere, signIns.back(), elsewhereRefusals);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return true;
+      },
+      30);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+  const std::scoped_lock lock(mutex);
+  const auto prompt = [](const std::vector<double>& refusals) {
+    return std::ranges::count_if(refusals, [](double milliseconds) { return milliseconds < 250; });
+  };
+  EXPECT_LE(prompt(crowdRefusals), 16 * (seconds + 1)) << crowdRefusals.size() << " refusals in " << seconds << " s";
+  EXPECT_GT(std::ssize(crowdRefusals), prompt(crowdRefusals));
+  EXPECT_GT(elsewhereRefusals.size(), 0u);
+  EXPECT_EQ(prompt(elsewhereRefusals), std::ssize(elsewhereRefusals));
 }
 
 // Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the

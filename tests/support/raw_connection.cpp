@@ -56,7 +56,8 @@ bool RawConnection::AwaitClose(std::chrono::milliseconds patience) {
 bool RawConnection::Receive(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   pollfd ready{.fd = _socket, .events = POLLIN};
-  if (left <= 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
+  // With no time left it still takes what has already arrived.
+  if (left < 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
   char bytes[65536];
   const ssize_t size = recv(_socket, bytes, sizeof bytes, 0);
   _closed = size <= 0;

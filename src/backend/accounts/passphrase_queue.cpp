@@ -9,14 +9,11 @@
 
 #include "backend/accounts/hashing_processes.h"
 #include "backend/accounts/secrets.h"
-#include "backend/protocol/refusal.h"
 
 namespace backend {
 namespace {
 
 constexpr int HasherNiceness = 10;
-
-Refusal Busy() { return {ErrorCode::Busy, "too many sign-ins at once; try again shortly"}; }
 
 }  // namespace
 
@@ -35,9 +32,10 @@ PassphraseQueue::~PassphraseQueue() {
   _hashers.clear();
 }
 
-void PassphraseQueue::CheckRoom() {
-  const std::scoped_lock lock(_mutex);
-  if (_queue.size() >= _waiting) throw Busy();
+Refusal PassphraseQueue::Busy() { return {ErrorCode::Busy, "too many sign-ins at once; try again shortly"}; }
+
+void PassphraseQueue::CheckRoom() const {
+  if (IsFull()) throw Busy();
 }
 
 std::string PassphraseQueue::Hash(std::string_view passphrase) {
@@ -65,6 +63,7 @@ void PassphraseQueue::RunInTurn(const std::function<void(std::size_t)>& work) {
     const std::scoped_lock lock(_mutex);
     if (_queue.size() >= _waiting) throw Busy();
     _queue.emplace_back([&task](std::size_t hasher) { task(hasher); });
+    _queued = _queue.size();
   }
   _arrived.notify_one();
   done.get();  // rethrows what the work threw
@@ -81,6 +80,7 @@ void PassphraseQueue::Serve(std::size_t hasher) {
       if (_queue.empty()) return;
       work = std::move(_queue.front());
       _queue.pop_front();
+      _queued = _queue.size();
     }
     work(hasher);
   }

@@ -4,6 +4,7 @@
 // hasher. Safe to call from any thread.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "backend/protocol/refusal.h"
 
 namespace backend {
 
@@ -27,7 +30,11 @@ class PassphraseQueue {
 
   // Throws a Refusal with ErrorCode::Busy when the queue is full, so that a sign-in bound to be turned away
   // costs nothing more. The two below check again.
-  void CheckRoom();
+  void CheckRoom() const;
+  // Without a lock, for a server that turns sign-ins away before they reach a worker.
+  bool IsFull() const { return _queued.load(std::memory_order_relaxed) >= _waiting; }
+  // What a sign-in that finds the queue full is told.
+  static Refusal Busy();
   // Both throw a Refusal with ErrorCode::Busy when the queue is full.
   std::string Hash(std::string_view passphrase);
   bool Matches(const std::string& hash, std::string_view passphrase);
@@ -42,6 +49,7 @@ class PassphraseQueue {
   std::mutex _mutex;
   std::condition_variable _arrived;
   std::deque<std::function<void(std::size_t)>> _queue;
+  std::atomic<std::size_t> _queued = 0;  // the queue's size
   bool _stopping = false;
   std::vector<std::jthread> _hashers;
 };
