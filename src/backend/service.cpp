@@ -134,6 +134,12 @@ class Service::Operations {
     return answer;
   }
 
+  // After a player's name or picture has changed.
+  json Reshown(const Call& call, json answer) {
+    _boards.ForgetProfile(call.Caller.Key);
+    return answer;
+  }
+
   std::mutex _mutex;
   FolderLock _lock;
   Database _database;
@@ -154,8 +160,8 @@ class Service::Operations {
     {"LoginWithPlatform",     {Access::SignIn, [this](auto& call) { return _accounts.LoginWithToken(call, PlatformProvider); }}},
     {"LinkCustomId",          {Access::Ticket, [this](auto& call) { return _accounts.LinkCustomId(call); }}},
     {"LinkSocial",            {Access::Ticket, [this](auto& call) { return LinkSocial(call); }}},
-    {"UpdateDisplayName",     {Access::Ticket, [this](auto& call) { return _accounts.UpdateDisplayName(call); }}},
-    {"UpdateAvatarUrl",       {Access::Ticket, [this](auto& call) { return _accounts.UpdateAvatarUrl(call); }}},
+    {"UpdateDisplayName",     {Access::Ticket, [this](auto& call) { return Reshown(call, _accounts.UpdateDisplayName(call)); }}},
+    {"UpdateAvatarUrl",       {Access::Ticket, [this](auto& call) { return Reshown(call, _accounts.UpdateAvatarUrl(call)); }}},
     {"GetPlayerProfile",      {Access::Ticket, [this](auto& call) { return _accounts.GetPlayerProfile(call); }}},
     {"GetPlayerCombinedInfo", {Access::Ticket, [this](auto& call) { return _accounts.GetPlayerCombinedInfo(call); }}},
     {"ExecuteFunction",       {Access::Ticket, [this](auto& call) { return ExecuteFunction(_boards, call); }}},

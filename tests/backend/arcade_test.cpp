@@ -81,6 +81,18 @@ TEST_F(ArcadeRulesTest, ABoardKeepsBestScoresEarlierFirstAndAnswersAroundTheCall
   }
 }
 
+TEST_F(ArcadeRulesTest, ABoardShowsEachPlayersNameAndPictureAsTheyAreNow) {
+  Upload("Ada", 30);
+  Upload("Bob", 20);
+  EXPECT_EQ(BoardOf("Eve"), "0:Ada:30 1:Bob:20 2:Eve:0");
+  const std::string ada = Join("Ada");
+  Post("UpdateDisplayName", {{"displayName", "Ada L"}}, ada);
+  Post("UpdateAvatarUrl", {{"imageUrl", "https://pictures.example.com/ada.png"}}, ada);
+  EXPECT_EQ(BoardOf("Eve"), "0:Ada L:30 1:Bob:20 2:Eve:0");
+  EXPECT_EQ(Run("Eve", "GetSegmentedLeaderboard").at("/results/Leaderboard/0/Profile/AvatarUrl"_json_pointer),
+            "https://pictures.example.com/ada.png");
+}
+
 TEST_F(ArcadeRulesTest, SocialUsersAreFriendsAcrossSegmentsFromTheMomentTheyLink) {
   Post("LinkSocial", {{"token", TokenOf("ada")}}, Join("Ada"));
   Upload("Ada", 10);

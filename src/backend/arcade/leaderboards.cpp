@@ -1,11 +1,6 @@
 #include "backend/arcade/leaderboards.h"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include <algorithm>
-#include <ranges>
-#include <unordered_map>
 
 #include "backend/accounts/identity_providers.h"
 #include "backend/storage/database.h"
@@ -59,21 +54,8 @@ std::vector<BoardRow> Leaderboards::RowsAround(const Player& player, const Entry
   const std::int64_t size = std::max(ranking.Size(), own + 1);
   const std::int64_t first = std::max<std::int64_t>(0, std::min(own - count / 2, size - count));
   std::vector<BoardRow> rows;
-  std::unordered_map<std::int64_t, std::size_t> rowOfPlayer;
   for (std::int64_t position = first; position < std::min(size, first + count); ++position) {
-    const Standing& standing = position == own ? entry.Best : ranking.At(position);
-    rowOfPlayer.emplace(standing.Player, rows.size());
-    rows.push_back({position, standing.Score});
-  }
-  // The profiles of a whole board in one statement: it costs a fraction of asking for each row alone.
-  Rows profiles = _database.Query(
-      "SELECT key, id, display_name, avatar_url FROM players WHERE key IN (SELECT value FROM json_each(?))",
-      fmt::format("[{}]", fmt::join(rowOfPlayer | std::views::keys, ",")));
-  while (profiles.Next()) {
-    BoardRow& row = rows[rowOfPlayer.at(profiles.Integer(0))];
-    row.PlayerId = profiles.Text(1);
-    row.DisplayName = profiles.OptionalText(2);
-    row.AvatarUrl = profiles.OptionalText(3);
+    rows.push_back(RowOf(position, position == own ? entry.Best : ranking.At(position)));
   }
   return rows;
 }
@@ -110,9 +92,16 @@ bool Leaderboards::HasFriends(const Player& player) {
 }
 
 BoardRow Leaderboards::RowOf(std::int64_t position, const Standing& standing) {
-  Rows profile = _database.Query("SELECT id, display_name, avatar_url FROM players WHERE key = ?", standing.Player);
-  profile.Next();
-  return {position, standing.Score, profile.Text(0), profile.OptionalText(1), profile.OptionalText(2)};
+  const auto known = _profiles.find(standing.Player);
+  const Profile& profile = known != _profiles.end() ? known->second : ReadProfile(standing.Player);
+  return {position, standing.Score, profile.PlayerId, profile.DisplayName, profile.AvatarUrl};
+}
+
+const Leaderboards::Profile& Leaderboards::ReadProfile(std::int64_t player) {
+  if (_profiles.size() >= MaxProfiles) _profiles.clear();
+  Rows row = _database.Query("SELECT id, display_name, avatar_url FROM players WHERE key = ?", player);
+  row.Next();
+  return _profiles[player] = {row.Text(0), row.OptionalText(1), row.OptionalText(2)};
 }
 
 }  // namespace backend

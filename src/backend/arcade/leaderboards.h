@@ -1,5 +1,5 @@
-// The daily boards. The database holds the truth, one entry a player a day; the rankings in memory
-// are read from it on first use and follow it from then on.
+// The daily boards. The database holds the truth, one entry a player a day; the rankings in memory, and the
+// names and pictures of the players on them, are read from it on first use and follow it from then on.
 #pragma once
 
 #include <chrono>
@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/arcade/arcade_rules.h"
@@ -48,16 +49,32 @@ class Leaderboards {
 
   // To be called when social links have changed, and when a transaction has failed.
   void ForgetFriends();
-  void ForgetAll() { _rankings.clear(); }
+  // To be called when a player's name or picture has changed.
+  void ForgetProfile(std::int64_t player) { _profiles.erase(player); }
+  void ForgetAll() {
+    _rankings.clear();
+    _profiles.clear();
+  }
 
  private:
   Ranking& RankingOf(const std::string& title, std::chrono::sys_days day, Board board);
   std::vector<Standing> ReadStandings(const std::string& title, std::chrono::sys_days day, Board board);
   bool HasFriends(const Player& player);
+  // What a board shows of a player, kept since every board read shows fifty of them.
+  struct Profile {
+    std::string PlayerId;
+    std::optional<std::string> DisplayName;
+    std::optional<std::string> AvatarUrl;
+  };
+  // A board's worth of players, at a few hundred bytes each.
+  static constexpr std::size_t MaxProfiles = 100'000;
+
   BoardRow RowOf(std::int64_t position, const Standing& standing);
+  const Profile& ReadProfile(std::int64_t player);
 
   Database& _database;
   std::map<std::tuple<std::chrono::sys_days, Board, std::string>, Ranking> _rankings;
+  std::unordered_map<std::int64_t, Profile> _profiles;
 };
 
 }  // namespace backend
