@@ -82,13 +82,16 @@ struct Answer {
   off_t FileAt = 0;
   std::uint64_t FileLeft = 0;
   bool Close = false;
-  bool TurnedAway = false;  // the backend's Busy, which a client may meet with asking again at once
+  bool TurnedAway = false;  // told to come back later, which a client may meet with asking again at once
 };
 
 void CloseFile(Answer& answer) {
   if (answer.File >= 0) close(answer.File);
   answer.File = -1;
 }
+
+// Busy, and the limits that make an address or a name wait.
+bool IsTurnedAway(const Response& response) { return response.Status == 503 || response.Status == 429; }
 
 Answer Whole(const Response& response, bool close, std::string_view extra = {}) {
   return {.Bytes = http::AnswerHead(response.Status, response.ContentType, response.Body.size(), close, extra) +
@@ -160,7 +163,7 @@ Answer Handle(Service& service, Exchange& exchange) {
   Request request{head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket), std::move(exchange.Address)};
   const Response response = service.Post(request);
   Answer answer = Whole(response, !head.KeepAlive);
-  answer.TurnedAway = response.Status == 503;
+  answer.TurnedAway = IsTurnedAway(response);
   return answer;
 }
 
@@ -170,7 +173,7 @@ std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHe
   const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()));
   if (!response) return std::nullopt;
   Answer answer = Whole(*response, !head.KeepAlive);
-  answer.TurnedAway = response->Status == 503;
+  answer.TurnedAway = IsTurnedAway(*response);
   return answer;
 }
 

@@ -172,7 +172,7 @@ TEST(ServerTest, ACrowdOfSignInsLeavesEveryOtherOperationItsPace) {
 
 // A crowd that asks again the moment it is turned away is told so after a pause once its address has been
 // turned away a few times in a second; a player elsewhere is still told at once.
-TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainWaitsForItsRefusals) {
+TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainIsToldSoOnlyAfterAPause) {
   using Clock = std::chrono::steady_clock;
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
@@ -220,6 +220,30 @@ TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainWaitsForItsRefusals) {
   EXPECT_GT(std::ssize(crowdRefusals), prompt(crowdRefusals));
   EXPECT_GT(elsewhereRefusals.size(), 0u);
   EXPECT_EQ(prompt(elsewhereRefusals), std::ssize(elsewhereRefusals));
+}
+
+// The same for a name that waits after wrong passphrases, which is told so without a hash.
+TEST(ServerTest, AnAddressAskingAgainAndAgainForANameThatWaitsIsToldSoOnlyAfterAPause) {
+  using Clock = std::chrono::steady_clock;
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
+  for (int guess = 0; guess < 6; ++guess) SignIn(server, "Ada", fmt::format("wrong guess {}", guess), "10.0.0.1");
+
+  std::atomic<int> prompt = 0;
+  std::atomic<int> waited = 0;
+  {
+    std::vector<std::jthread> askers;
+    for (int asker = 0; asker < 32; ++asker) {
+      askers.emplace_back([&] {
+        const auto start = Clock::now();
+        EXPECT_EQ(ErrorCodeOf(SignIn(server, "Ada", "correct horse", "10.0.9.9")), 1203);
+        ++(Clock::now() - start < std::chrono::milliseconds(250) ? prompt : waited);
+      });
+    }
+  }
+  EXPECT_LE(prompt, 16);
+  EXPECT_GE(waited, 16);
 }
 
 // Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
