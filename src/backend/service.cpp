@@ -81,13 +81,17 @@ class Service::Operations {
     if (found == _table.end()) throw Refusal(ErrorCode::NotFound, "there is no such operation");
     const Operation& operation = found->second;
 
+    // Parsed before the turn at the database, which parsing does not need; a body too large is refused in its
+    // place, once the ticket has been checked.
+    std::optional<json> body;
+    if (request.Body.size() <= operation.MaxBytes) body = Parse(request.Body, operation.MaxBytes);
     json answer;
     Exclusively([&] {
       // Read in turn, so that no score reaches a day after its awards have begun.
       const auto now = clock();
       Player caller = operation.Needs == Access::Ticket ? _accounts.Authenticate(request.Ticket, now) : Player();
-      const json body = Parse(request.Body, operation.MaxBytes);
-      answer = operation.Run({Arguments(body), now, std::move(caller), request.Address});
+      if (!body) body = Parse(request.Body, operation.MaxBytes);
+      answer = operation.Run({Arguments(*body), now, std::move(caller), request.Address});
     });
     return answer;
   }

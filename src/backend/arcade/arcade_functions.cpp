@@ -36,7 +36,7 @@ std::optional<Entry> UncollectedEntry(Leaderboards& boards, const Call& call) {
   return entry && entry->Best.Score > 0 && !entry->Collected ? entry : std::nullopt;
 }
 
-json TextOrNull(const std::optional<std::string>& text) { return text ? json(*text) : json(); }
+json TextOrNull(std::optional<std::string>&& text) { return text ? json(std::move(*text)) : json(); }
 
 std::string MidnightText(std::chrono::year_month_day date) {
   return fmt::format("{:04}-{:02}-{:02}T00:00:00Z", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
@@ -55,13 +55,13 @@ json BoardRecord(Leaderboards& boards, const Call& call, const Entry& entry, Boa
   json& results = record["results"];
   results["NextReset"] = MidnightText(entry.Day + std::chrono::days(1));
   results["Version"] = entry.Day.time_since_epoch().count();
-  for (const BoardRow& row : boards.RowsAround(call.Caller, entry, board, RowCount(call))) {
+  for (BoardRow& row : boards.RowsAround(call.Caller, entry, board, RowCount(call))) {
     json& written = results["Leaderboard"].emplace_back();
     written["Position"] = row.Position;
-    written["DisplayName"] = TextOrNull(row.DisplayName);
-    written["PlayFabId"] = row.PlayerId;
+    written["DisplayName"] = TextOrNull(std::move(row.DisplayName));
+    written["PlayFabId"] = std::move(row.PlayerId);
     written["StatValue"] = row.Score;
-    written["Profile"]["AvatarUrl"] = TextOrNull(row.AvatarUrl);
+    written["Profile"]["AvatarUrl"] = TextOrNull(std::move(row.AvatarUrl));
   }
   return record;
 }
