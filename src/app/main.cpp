@@ -24,6 +24,8 @@ constexpr std::string_view FirstPictures = "cache/first-pictures.txt";
 constexpr std::size_t MostFirstPictures = 32;
 // The graphics driver's binaries of the renderer's programs, from the last launch that had to compile them.
 constexpr std::string_view LinkedPrograms = "cache/linked-programs.bin";
+// Threads on which a first launch has the graphics driver compile its shaders.
+constexpr int Rehearsals = 4;
 
 // A file that was tampered with prepares nothing outside the pictures, and not too much.
 std::vector<engine::SvgRequest> ReadFirstPictures() {
@@ -53,7 +55,13 @@ void Play(const platform::Options& options) {
   engine::Picture::Prepare(firstPictures);
   engine::Picture::Record(true);
   engine::Window window("Starhand", {options.Width, options.Height}, engine::Window::Kind::OnScreen);
-  engine::Renderer renderer(platform::Data().Read(LinkedPrograms).value_or(""));
+  const auto linkedPrograms = platform::Data().Read(LinkedPrograms);
+  // Without them the driver's shader cache is likely empty as well: a first launch ever.
+  std::unique_ptr<engine::Window::Aside> rehearsal;
+  if (!linkedPrograms) {
+    rehearsal = window.RunAside(Rehearsals, [](int part) { engine::Renderer::Rehearse(part, Rehearsals); });
+  }
+  engine::Renderer renderer(linkedPrograms.value_or(""));
 
   double nextFrameAt = time.Seconds();
   while (!window.WasClosed()) {
@@ -73,6 +81,8 @@ void Play(const platform::Options& options) {
     window.Present();
     if (audio) continue;
     engine::Log("first frame shown");
+    // The first frame did not wait for the rehearsal: what it met before that was done, it compiled itself.
+    rehearsal.reset();
     renderer.FinishLaunch();
     engine::Picture::Record(false);
     engine::Picture::DropPrepared();

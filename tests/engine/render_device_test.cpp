@@ -1,5 +1,8 @@
-// The device's programs, linked from what an earlier run saved, in a window of the offscreen kind.
+// The device's programs, linked from what an earlier run saved, and its rehearsal aside, in a window of the offscreen
+// kind.
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 #include "engine/render/device.h"
 #include "engine/window/window.h"
@@ -69,6 +72,29 @@ TEST_F(RenderDeviceTest, CompilesAnewWhatWasSavedBadly) {
     ASSERT_TRUE(device.ProgramsToSave());
     EXPECT_EQ(engine::Device(*device.ProgramsToSave()).ProgramsToSave(), std::nullopt);
   }
+}
+
+// Each part runs in a context of its own, which the rehearsal's draws leave without a fault; the window's context is
+// left as it was, and draws as before.
+TEST_F(RenderDeviceTest, ARehearsalAsideRunsEveryPartInAContextOfItsOwn) {
+  constexpr int Parts = 3;
+  engine::Device device;
+  const std::vector<std::uint8_t> before = Drawn(device);
+  std::atomic<int> rehearsed = 0, faults = 0;
+  std::vector<std::thread::id> threads(Parts);
+  window.RunAside(Parts, [&](int part) {
+    threads[part] = std::this_thread::get_id();
+    if (glGetString(GL_VERSION) == nullptr) ++faults;
+    engine::Device::Rehearse(part, Parts);
+    if (glGetError() != GL_NO_ERROR) ++faults;
+    ++rehearsed;
+  });
+  EXPECT_EQ(rehearsed, Parts);
+  EXPECT_EQ(faults, 0);
+  std::ranges::sort(threads);
+  EXPECT_EQ(std::ranges::adjacent_find(threads), threads.end());
+  EXPECT_EQ(std::ranges::count(threads, std::this_thread::get_id()), 0);
+  EXPECT_EQ(Drawn(device), before);
 }
 
 }  // namespace

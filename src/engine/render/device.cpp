@@ -66,6 +66,63 @@ void Upload(GLenum target, GLuint buffer, const Items& items, GLenum usage = GL_
   glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), usage);
 }
 
+GLuint NewPolygonLayout(GLuint vertexBuffer) {
+  GLuint layout = 0;
+  glGenVertexArrays(1, &layout);
+  glBindVertexArray(layout);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, Position));
+  SetAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, Uv));
+  SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, Paint));
+  SetAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, Distance));
+  return layout;
+}
+
+// The mesh's corners are uploaded into `corners` before.
+GLuint NewMeshLayout(GLuint corners, GLuint instances) {
+  GLuint layout = 0;
+  glGenVertexArrays(1, &layout);
+  glBindVertexArray(layout);
+  glBindBuffer(GL_ARRAY_BUFFER, corners);
+  SetAttribute(0, 3, sizeof(Mesh::Corner), offsetof(Mesh::Corner, Position));
+  SetAttribute(1, 3, sizeof(Mesh::Corner), offsetof(Mesh::Corner, Normal));
+  SetAttribute(2, 4, sizeof(Mesh::Corner), offsetof(Mesh::Corner, Paint));
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
+  for (GLuint column = 0; column < 4; ++column)
+    SetAttribute(3 + column, 4, sizeof(MeshInstance), column * sizeof(Vec4), 1);
+  SetAttribute(7, 4, sizeof(MeshInstance), offsetof(MeshInstance, Tint), 1);
+  SetAttribute(8, 1, sizeof(MeshInstance), offsetof(MeshInstance, Flash), 1);
+  return layout;
+}
+
+void SetBlending(bool opaque) {
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+  }
+}
+
+// What every context of the renderer keeps from its start.
+void SetFixedState() {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+void PreparePolygons(bool opaque) {
+  SetBlending(opaque);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+}
+
+void PrepareMeshes(bool opaque) {
+  SetBlending(opaque);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+}
+
 }  // namespace
 
 Vec4 ToPaint(Color color, Blend blend) {
@@ -80,17 +137,70 @@ Device::Device(std::string_view savedPrograms)
       _texturedProgram(_linker.Link(PolygonVertexShader, TexturedShader)),
       _meshProgram(_linker.Link(MeshVertexShader, MeshShader)) {
   for (unsigned* buffer : {&_vertexBuffer, &_indexBuffer, &_instanceBuffer}) glGenBuffers(1, buffer);
-  glGenVertexArrays(1, &_polygonLayout);
-  glBindVertexArray(_polygonLayout);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, Position));
-  SetAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, Uv));
-  SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, Paint));
-  SetAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, Distance));
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glFrontFace(GL_CW);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_DITHER);
+  _polygonLayout = NewPolygonLayout(_vertexBuffer);
+  SetFixedState();
+}
+
+void Device::Rehearse(int part, int parts) {
+  // Every screen that shows a model draws in these ways: its model and the model's outline, pictures, and see-through
+  // paint. Its opaque backdrop comes first, which the window's context compiles for itself meanwhile. Other ways are
+  // met as they come, as they would be without this.
+  struct Way {
+    bool Mesh, Textured, Opaque, Deep;
+  };
+  constexpr Way Ways[] = {
+      {false, true, false, true}, {false, true, false, false}, {true, false, true, true}, {false, false, false, false}};
+  // Each links only the programs of its ways: compiling is what it is here to spare.
+  ProgramLinker linker;
+  GLuint plain = 0, textured = 0, mesh = 0;
+  const auto program = [&](GLuint& linked, const char* vertexSource, const char* fragmentSource) {
+    if (!linked) linked = linker.Link(vertexSource, fragmentSource);
+    return linked;
+  };
+  GLuint buffers[4] = {};
+  glGenBuffers(4, buffers);
+  const auto [vertices, indices, corners, instances] = buffers;
+  const std::array<Vertex, 3> nothing{};
+  const std::array<std::uint32_t, 3> triangle{0, 1, 2};
+  const std::array<Mesh::Corner, 3> cornersOfNothing{};
+  const std::array<MeshInstance, 1> instanceOfNothing{};
+  Upload(GL_ARRAY_BUFFER, vertices, nothing);
+  Upload(GL_ARRAY_BUFFER, corners, cornersOfNothing);
+  Upload(GL_ARRAY_BUFFER, instances, instanceOfNothing);
+  const GLuint polygonLayout = NewPolygonLayout(vertices);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, indices, triangle);
+  const GLuint meshLayout = NewMeshLayout(corners, instances);
+  // Like the atlas's: a power of two on each side, one level.
+  const GLuint texture = NewTexture();
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 8, 8);
+  SetFixedState();
+
+  for (std::size_t i = part; i < std::size(Ways); i += parts) {
+    const Way& way = Ways[i];
+    if (way.Deep) {
+      glEnable(GL_DEPTH_TEST);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
+    if (way.Mesh) {
+      PrepareMeshes(way.Opaque);
+      glUseProgram(program(mesh, MeshVertexShader, MeshShader));
+      glBindVertexArray(meshLayout);
+      glDrawArraysInstanced(GL_TRIANGLES, 0, 3, 1);
+      continue;
+    }
+    PreparePolygons(way.Opaque);
+    glUseProgram(way.Textured ? program(textured, PolygonVertexShader, TexturedShader)
+                              : program(plain, PolygonVertexShader, PlainShader));
+    glBindTexture(GL_TEXTURE_2D, way.Textured ? texture : 0);
+    glBindVertexArray(polygonLayout);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  }
+  glFinish();
+  glDeleteTextures(1, &texture);
+  for (const GLuint layout : {polygonLayout, meshLayout}) glDeleteVertexArrays(1, &layout);
+  glDeleteBuffers(4, buffers);
+  for (const GLuint linked : {plain, textured, mesh}) glDeleteProgram(linked);
 }
 
 std::optional<std::string> Device::ProgramsToSave() const {
@@ -160,15 +270,8 @@ void Device::Stroke(const Vertex& from, const Vertex& to, Vec2 widths,
 void Device::Flush() {
   if (_indices.empty()) return;
   const unsigned program = _texture ? _texturedProgram : _plainProgram;
-  const bool opaque =
-      !_texture && std::ranges::all_of(_vertices, [](const Vertex& corner) { return corner.Paint.a >= 1; });
-  if (opaque) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-  }
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_FALSE);
+  PreparePolygons(!_texture &&
+                  std::ranges::all_of(_vertices, [](const Vertex& corner) { return corner.Paint.a >= 1; }));
   glUseProgram(program);
   glUniform2f(glGetUniformLocation(program, "targetSize"), _targetSize.x, _targetSize.y);
   glBindTexture(GL_TEXTURE_2D, _texture);
@@ -193,30 +296,14 @@ void Device::ForgetTextures() {
 const Device::MeshBuffers& Device::BuffersOf(const Mesh& mesh) {
   MeshBuffers& buffers = _meshes[&mesh];
   if (buffers.Layout) return buffers;
-  glGenVertexArrays(1, &buffers.Layout);
   glGenBuffers(1, &buffers.Corners);
-  glBindVertexArray(buffers.Layout);
   Upload(GL_ARRAY_BUFFER, buffers.Corners, mesh.Corners, GL_STATIC_DRAW);
-  SetAttribute(0, 3, sizeof(Mesh::Corner), offsetof(Mesh::Corner, Position));
-  SetAttribute(1, 3, sizeof(Mesh::Corner), offsetof(Mesh::Corner, Normal));
-  SetAttribute(2, 4, sizeof(Mesh::Corner), offsetof(Mesh::Corner, Paint));
-  glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-  for (GLuint column = 0; column < 4; ++column)
-    SetAttribute(3 + column, 4, sizeof(MeshInstance), column * sizeof(Vec4), 1);
-  SetAttribute(7, 4, sizeof(MeshInstance), offsetof(MeshInstance, Tint), 1);
-  SetAttribute(8, 1, sizeof(MeshInstance), offsetof(MeshInstance, Flash), 1);
+  buffers.Layout = NewMeshLayout(buffers.Corners, _instanceBuffer);
   return buffers;
 }
 
 void Device::DrawMeshes(const Mesh& mesh, const Mat4& projection, std::span<const MeshInstance> instances) {
-  const bool opaque = std::ranges::all_of(instances, [](const MeshInstance& one) { return one.Tint.a >= 1; });
-  if (opaque) {
-    glDisable(GL_BLEND);
-  } else {
-    glEnable(GL_BLEND);
-  }
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
+  PrepareMeshes(std::ranges::all_of(instances, [](const MeshInstance& one) { return one.Tint.a >= 1; }));
   glUseProgram(_meshProgram);
   glUniformMatrix4fv(glGetUniformLocation(_meshProgram, "projection"), 1, GL_FALSE, &projection[0][0]);
   glBindVertexArray(BuffersOf(mesh).Layout);

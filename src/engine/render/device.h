@@ -37,6 +37,12 @@ class Device {
   explicit Device(std::string_view savedPrograms = {});
   ~Device();
 
+  // Draws nothing, into the current context, in the `part`th of `parts` shares of the ways in which a screen with a
+  // model draws beside its backdrop. The graphics driver compiles a shader for each program and state that it meets,
+  // which takes it far longer than any draw with a cold shader cache: a first launch has that done on other threads,
+  // in contexts of the window's kind, while its own context draws the backdrop, and then finds the rest in the cache.
+  static void Rehearse(int part, int parts);
+
   // The driver's binaries of the programs, to be saved for the next run; nothing when that holds them already.
   std::optional<std::string> ProgramsToSave() const;
 

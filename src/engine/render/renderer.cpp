@@ -99,6 +99,8 @@ Renderer::Renderer(std::string_view savedPrograms) : _device(std::make_unique<De
 
 Renderer::~Renderer() = default;
 
+void Renderer::Rehearse(int part, int parts) { Device::Rehearse(part, parts); }
+
 int Renderer::DrawCalls() const { return _device->DrawCalls(); }
 
 std::optional<std::string> Renderer::ProgramsToSave() const { return _device->ProgramsToSave(); }

@@ -19,6 +19,9 @@ class Renderer {
   explicit Renderer(std::string_view savedPrograms = {});
   ~Renderer();
 
+  // What a first launch does on other threads while the window's context opens: see `Device::Rehearse`.
+  static void Rehearse(int part, int parts);
+
   void Draw();
   // Once the first frame is shown: what it could do without and what would otherwise hold up a later scene.
   void FinishLaunch();

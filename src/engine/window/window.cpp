@@ -1,11 +1,13 @@
 #include "engine/window/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/base/errors.h"
+#include "engine/base/shared_library.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
@@ -14,6 +16,22 @@ namespace engine {
 namespace {
 
 constexpr int IconSize = 64;
+
+// SDL has loaded it already when it drives the window through EGL, as it does unless EGL fails it.
+struct EglLibrary : SharedLibrary {
+  EglLibrary() : SharedLibrary("libEGL.so.1") {}
+  LIBRARY_FUNCTION(eglGetCurrentDisplay);
+  LIBRARY_FUNCTION(eglGetCurrentContext);
+  LIBRARY_FUNCTION(eglQueryContext);
+  LIBRARY_FUNCTION(eglChooseConfig);
+  LIBRARY_FUNCTION(eglCreatePbufferSurface);
+  LIBRARY_FUNCTION(eglCreateContext);
+  LIBRARY_FUNCTION(eglMakeCurrent);
+  LIBRARY_FUNCTION(eglDestroyContext);
+  LIBRARY_FUNCTION(eglDestroySurface);
+  LIBRARY_FUNCTION(eglReleaseThread);
+  LIBRARY_FUNCTION(eglBindAPI);
+};
 
 [[noreturn]] void Fail(std::string_view what) {
   const std::string line = fmt::format("{}: {}", what, SDL_GetError());
@@ -77,6 +95,44 @@ void Window::SetIcon(const Picture& icon) {
                                                             pixels.Width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(_window, surface);
   SDL_FreeSurface(surface);
+}
+
+Window::Aside::~Aside() = default;
+
+std::unique_ptr<Window::Aside> Window::RunAside(int count, const std::function<void(int)>& work) const {
+  auto aside = std::unique_ptr<Aside>(new Aside);
+  const EglLibrary* egl = LoadLibrary<EglLibrary>();
+  const EGLDisplay display = egl ? egl->eglGetCurrentDisplay() : EGL_NO_DISPLAY;
+  if (display == EGL_NO_DISPLAY) return aside;
+  EGLint id = 0, found = 0;
+  if (!egl->eglQueryContext(display, egl->eglGetCurrentContext(), EGL_CONFIG_ID, &id)) return aside;
+  const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+  EGLConfig config{};
+  if (!egl->eglChooseConfig(display, wanted, &config, 1, &found) || found != 1) return aside;
+
+  // Each makes its own context, which takes a while too.
+  for (int i = 0; i < count; ++i) {
+    aside->_threads.emplace_back([egl, display, config, work, i] {
+      const EGLint size[] = {EGL_WIDTH, 8, EGL_HEIGHT, 8, EGL_NONE};
+      const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+      egl->eglBindAPI(EGL_OPENGL_ES_API);
+      const EGLSurface surface = egl->eglCreatePbufferSurface(display, config, size);
+      const EGLContext context =
+          surface == EGL_NO_SURFACE ? EGL_NO_CONTEXT : egl->eglCreateContext(display, config, EGL_NO_CONTEXT, version);
+      if (context != EGL_NO_CONTEXT && egl->eglMakeCurrent(display, surface, surface, context)) {
+        // What fails aside fails in the window's context too, which reports it.
+        try {
+          work(i);
+        } catch (const std::exception&) {
+        }
+        egl->eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      }
+      if (context != EGL_NO_CONTEXT) egl->eglDestroyContext(display, context);
+      if (surface != EGL_NO_SURFACE) egl->eglDestroySurface(display, surface);
+      egl->eglReleaseThread();
+    });
+  }
+  return aside;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }

@@ -1,9 +1,13 @@
 // The game's window with its OpenGL ES 3 context, and the events that come through it.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/render/picture.h"
 
@@ -22,6 +26,23 @@ class Window {
   ~Window();
 
   void SetIcon(const Picture& icon);
+
+  // Threads with OpenGL ES contexts of the window's own kind, each drawing into a small surface of its own: what they
+  // draw reaches no screen, but teaches the graphics driver the window's pixel formats, and so fills its shader cache
+  // for the window's context. Destroying it waits for them.
+  class Aside {
+   public:
+    Aside(const Aside&) = delete;
+    ~Aside();
+
+   private:
+    friend class Window;
+    Aside() = default;
+    std::vector<std::jthread> _threads;
+  };
+  // Runs `work(i)` for each i below `count`, each on a thread and context of its own. Where the window's context is
+  // not one that this can copy, nothing runs.
+  std::unique_ptr<Aside> RunAside(int count, const std::function<void(int)>& work) const;
 
   // Hands pointers and keys to `Input`, and the size to `Screen`. Waits up to `seconds` for the first event.
   void PumpEvents(double seconds = 0);
