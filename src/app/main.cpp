@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/audio/audio_device.h"
@@ -24,8 +25,9 @@ constexpr std::string_view FirstPictures = "cache/first-pictures.txt";
 constexpr std::size_t MostFirstPictures = 32;
 // The graphics driver's binaries of the renderer's programs, from the last launch that had to compile them.
 constexpr std::string_view LinkedPrograms = "cache/linked-programs.bin";
-// Threads on which a first launch has the graphics driver compile its shaders.
-constexpr int Rehearsals = 4;
+// Threads on which a first launch has the graphics driver compile its shaders: four, as long as that leaves a core
+// for the window's own thread, which compiles too.
+int Rehearsals() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 5u)) - 1; }
 
 // A file that was tampered with prepares nothing outside the pictures, and not too much.
 std::vector<engine::SvgRequest> ReadFirstPictures() {
@@ -58,8 +60,8 @@ void Play(const platform::Options& options) {
   const auto linkedPrograms = platform::Data().Read(LinkedPrograms);
   // Without them the driver's shader cache is likely empty as well: a first launch ever.
   std::unique_ptr<engine::Window::Aside> rehearsal;
-  if (!linkedPrograms) {
-    rehearsal = window.RunAside(Rehearsals, [](int part) { engine::Renderer::Rehearse(part, Rehearsals); });
+  if (const int parts = Rehearsals(); !linkedPrograms && parts > 0) {
+    rehearsal = window.RunAside(parts, [parts](int part) { engine::Renderer::Rehearse(part, parts); });
   }
   engine::Renderer renderer(linkedPrograms.value_or(""));
 
