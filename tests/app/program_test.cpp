@@ -197,8 +197,14 @@ TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {
 // background, and killed while it writes the record.
 TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosaveInterval) {
   constexpr auto Autosave = 5s;
-  // For a frame that is late, and for the moment between the kill and reading the clock here.
+  // For a frame that is late, and for the moment between the kill and reading the clock here. The sanitizers make
+  // every frame several times slower, and the autosave's clock is read once a frame: on a machine busy with other
+  // tests beside them, a save came 1.1 s late.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr auto Slack = 3s;
+#else
   constexpr auto Slack = 1s;
+#endif
   LaunchAtHome("version-17.gd");
   const glm::ivec2 settings = *Game->ReachablePixel(*Game->FindWidget("SettingsAction"));
   Game->Tap("SettingsAction");
@@ -264,17 +270,10 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
     musicOn = !musicOn;
 
     const SaveWatch watch(Options.Platform.DataFolder);
-    // The next write is either the one of leaving the window or the autosave's. A window that has just had the
-    // focus back may not take a click yet on a busy machine, and then nothing changes to be saved: it is clicked
-    // again.
-    bool written = false;
-    for (int attempt = 0; attempt < 3 && !written; ++attempt) {
-      click(music);
-      if (random.Range(0, 2) == 0) xdotool({"windowfocus", desktop});
-      written = watch.AwaitSave(Autosave + Slack);
-      if (!written) xdotool({"windowfocus", window, "sleep", "1"});
-    }
-    ASSERT_TRUE(written);
+    // The next write is either the one of leaving the window or the autosave's.
+    click(music);
+    if (random.Range(0, 2) == 0) xdotool({"windowfocus", desktop});
+    ASSERT_TRUE(watch.AwaitSave(Autosave + Slack));
     // Half of them at once, in the first write; the others as late as the rename of the draft or just after it.
     if (random.Range(0, 2) == 0) std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 2'000)));
     const auto killed = std::chrono::system_clock::now();
