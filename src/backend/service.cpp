@@ -34,6 +34,8 @@ constexpr std::size_t WaitingSignIns = 16;
 // saved games and a sign-in.
 constexpr std::int64_t NewAccountsAnHour = 30;
 constexpr std::int64_t SavedGameBytesAnHour = std::int64_t{64} << 20;
+// Runs outside the turn at the database, for its passphrase is hashed on other threads meanwhile.
+constexpr std::string_view SignInOperation = "SignInWithPassphrase";
 constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
@@ -72,7 +74,7 @@ class Service::Operations {
   }
 
   json Run(const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
-    if (request.Operation == "SignInWithPassphrase") {
+    if (request.Operation == SignInOperation) {
       const json body = Parse(request.Body, SmallRequestBytes);
       return _providers.SignIn({Arguments(body), clock(), {}, request.Address},
                                [this](const auto& work) { Exclusively(work); });
@@ -188,7 +190,7 @@ Response Service::Post(const Request& request) {
 }
 
 std::optional<Response> Service::AnswerAtOnce(std::string_view operation) const {
-  if (operation != "SignInWithPassphrase" || !_operations->SignInsAreTurnedAway()) return std::nullopt;
+  if (operation != SignInOperation || !_operations->SignInsAreTurnedAway()) return std::nullopt;
   return PassphraseQueue::Busy().ToResponse();
 }
 

@@ -90,9 +90,6 @@ void CloseFile(Answer& answer) {
   answer.File = -1;
 }
 
-// Busy, and the limits that make an address or a name wait.
-bool IsTurnedAway(const Response& response) { return response.Status == 503 || response.Status == 429; }
-
 Answer Whole(const Response& response, bool close, std::string_view extra = {}) {
   return {.Bytes = http::AnswerHead(response.Status, response.ContentType, response.Body.size(), close, extra) +
                    response.Body,
@@ -147,6 +144,14 @@ Answer ServeGet(const Service& service, const http::RequestHead& head) {
   return {.Bytes = part.Head + response.Body.substr(part.First, part.Length), .Close = !head.KeepAlive};
 }
 
+// The backend's answer, marked when it tells the client to come back later: Busy, and the limits that make an
+// address or a name wait.
+Answer FromBackend(const Response& response, const http::RequestHead& head) {
+  Answer answer = Whole(response, !head.KeepAlive);
+  answer.TurnedAway = response.Status == 503 || response.Status == 429;
+  return answer;
+}
+
 Answer Handle(Service& service, Exchange& exchange) {
   const http::RequestHead& head = exchange.Head;
   if (head.Method == "GET") return ServeGet(service, head);
@@ -161,10 +166,7 @@ Answer Handle(Service& service, Exchange& exchange) {
   std::string ticket;
   if (head.Authorization.starts_with(TicketPrefix)) ticket = head.Authorization.substr(TicketPrefix.size());
   Request request{head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket), std::move(exchange.Address)};
-  const Response response = service.Post(request);
-  Answer answer = Whole(response, !head.KeepAlive);
-  answer.TurnedAway = IsTurnedAway(response);
-  return answer;
+  return FromBackend(service.Post(request), head);
 }
 
 // What the backend can answer without a worker, such as a sign-in in a crowd that it turns away.
@@ -172,9 +174,7 @@ std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHe
   if (head.Method != "POST" || !head.Path.starts_with(ApiPath)) return std::nullopt;
   const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()));
   if (!response) return std::nullopt;
-  Answer answer = Whole(*response, !head.KeepAlive);
-  answer.TurnedAway = IsTurnedAway(*response);
-  return answer;
+  return FromBackend(*response, head);
 }
 
 std::string AddressOf(const sockaddr_storage& peer) {
