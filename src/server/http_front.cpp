@@ -1,8 +1,6 @@
 #include "server/http_front.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
-#include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,7 +9,6 @@
 #include <sys/eventfd.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,13 +20,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backend/protocol/refusal.h"
 #include "backend/service.h"
+#include "server/front_answers.h"
+#include "server/front_pacing.h"
 #include "server/http_message.h"
 
 namespace backend {
 namespace {
 
+using front::Answer;
+using front::CloseFile;
+using front::Refused;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -49,10 +50,6 @@ constexpr auto WriteTimeout = 30s;
 // not reset the connection before the client has read that answer.
 constexpr auto LingerTime = 2s;
 constexpr auto StopTimeout = 10s;
-// An address turned away more often than this in a second is told so only after a pause, so that a client that
-// asks again the moment it is refused cannot make the refusals a flood of their own.
-constexpr int PromptRefusalsASecond = 16;
-constexpr auto RefusalPause = 500ms;
 constexpr auto SweepInterval = 100ms;
 constexpr std::size_t ReadBytes = 64 * 1024;
 constexpr std::size_t FileBytesPerSend = 1 << 20;
@@ -73,88 +70,17 @@ struct Exchange {
   std::string Address;
 };
 
-// A worker's answer: bytes to send, then perhaps part of a file.
-struct Answer {
-  std::uint64_t Connection = 0;
-  std::string Bytes;
-  std::size_t Sent = 0;  // of the bytes
-  int File = -1;
-  off_t FileAt = 0;
-  std::uint64_t FileLeft = 0;
-  bool Close = false;
-  bool TurnedAway = false;  // told to come back later, which a client may meet with asking again at once
-};
-
-void CloseFile(Answer& answer) {
-  if (answer.File >= 0) close(answer.File);
-  answer.File = -1;
-}
-
-Answer Whole(const Response& response, bool close, std::string_view extra = {}) {
-  return {.Bytes = http::AnswerHead(response.Status, response.ContentType, response.Body.size(), close, extra) +
-                   response.Body,
-          .Close = close};
-}
-
-Answer Refused(const http::Rejection& rejection) {
-  ErrorCode code = ErrorCode::InvalidRequest;
-  if (rejection.Status == 413 || rejection.Status == 431) code = ErrorCode::TooLarge;
-  if (rejection.Status == 503) code = ErrorCode::Busy;
-  Response response = Refusal(code, rejection.Message).ToResponse();
-  response.Status = rejection.Status;
-  return Whole(response, true);
-}
-
-// The head of a GET's answer, and the part of the `size` bytes that follows it.
-struct Part {
-  std::string Head;
-  std::uint64_t First = 0;
-  std::uint64_t Length = 0;
-};
-
-Part InRange(const http::RequestHead& head, std::string_view type, std::uint64_t size) {
-  using Kind = http::RangeChoice::Kind;
-  const bool close = !head.KeepAlive;
-  const http::RangeChoice range = http::ChooseRange(head.Range, size);
-  if (range.Of == Kind::Unsatisfiable)
-    return {http::AnswerHead(416, type, 0, close, fmt::format("Content-Range: bytes */{}\r\n", size))};
-  if (range.Of == Kind::Whole) return {http::AnswerHead(200, type, size, close, "Accept-Ranges: bytes\r\n"), 0, size};
-  const std::string extra = fmt::format("Accept-Ranges: bytes\r\nContent-Range: bytes {}-{}/{}\r\n", range.First,
-                                        range.First + range.Length - 1, size);
-  return {http::AnswerHead(206, type, range.Length, close, extra), range.First, range.Length};
-}
-
-// Files are sent from the disk as the client takes them, so that no answer is held in memory whole.
-Answer ServeGet(const Service& service, const http::RequestHead& head) {
-  if (const auto file = service.FindFile(head.Path)) {
-    const int descriptor = open(file->Path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat facts {};
-    if (descriptor >= 0 && fstat(descriptor, &facts) == 0) {
-      Part part = InRange(head, file->ContentType, facts.st_size);
-      Answer answer{.Bytes = std::move(part.Head), .File = descriptor, .Close = !head.KeepAlive};
-      answer.FileAt = static_cast<off_t>(part.First);
-      answer.FileLeft = part.Length;
-      return answer;
-    }
-    if (descriptor >= 0) close(descriptor);
-  }
-  const Response response = service.Get(head.Path);
-  if (response.Status != 200) return Whole(response, !head.KeepAlive);
-  const Part part = InRange(head, response.ContentType, response.Body.size());
-  return {.Bytes = part.Head + response.Body.substr(part.First, part.Length), .Close = !head.KeepAlive};
-}
-
 // The backend's answer, marked when it tells the client to come back later: Busy, and the limits that make an
 // address or a name wait.
 Answer FromBackend(const Response& response, const http::RequestHead& head) {
-  Answer answer = Whole(response, !head.KeepAlive);
+  Answer answer = front::Whole(response, !head.KeepAlive);
   answer.TurnedAway = response.Status == 503 || response.Status == 429;
   return answer;
 }
 
 Answer Handle(Service& service, Exchange& exchange) {
   const http::RequestHead& head = exchange.Head;
-  if (head.Method == "GET") return ServeGet(service, head);
+  if (head.Method == "GET") return front::ServeGet(service, head);
   if (head.Method != "POST" || !head.Path.starts_with(ApiPath))
     return Refused({400, "POST JSON to /api/OPERATION, or GET a file"});
   std::string body = std::move(exchange.Body);
@@ -177,22 +103,6 @@ std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHe
   return FromBackend(*response, head);
 }
 
-std::string AddressOf(const sockaddr_storage& peer) {
-  char text[INET6_ADDRSTRLEN] = "";
-  if (peer.ss_family == AF_INET)
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
-  if (peer.ss_family == AF_INET6)
-    inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
-  return text;
-}
-
-// Behind the documented proxy every peer is loopback, and the proxy names the player's address; no one else
-// may.
-std::string PlayerAddress(const std::string& peer, const http::RequestHead& head) {
-  const bool fromLoopback = peer.starts_with("127.") || peer == "::1" || peer.starts_with("::ffff:127.");
-  return fromLoopback && !head.RealAddress.empty() ? head.RealAddress : peer;
-}
-
 // The end of a head, just past its empty line; npos while it has not all arrived. `scanned` keeps the place
 // from one call to the next.
 std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
@@ -207,32 +117,6 @@ std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
   scanned = arrived.size();
   return std::string_view::npos;
 }
-
-// How often each address has lately been turned away at once.
-class RefusalCounts {
- public:
-  // Counts one more; true when this one is to wait.
-  bool Pause(const std::string& address, Clock::time_point now) {
-    const std::scoped_lock lock(_mutex);
-    if (_counts.size() >= MaxAddresses) {
-      std::erase_if(_counts, [now](const auto& count) { return now - count.second.Since >= 1s; });
-      // Forgetting only makes some refusals prompt again.
-      if (_counts.size() >= MaxAddresses / 2) _counts.clear();
-    }
-    Count& count = _counts[address];
-    if (now - count.Since >= 1s) count = {now, 0};
-    return ++count.Refused > PromptRefusalsASecond;
-  }
-
- private:
-  static constexpr std::size_t MaxAddresses = 10'000;
-  struct Count {
-    Clock::time_point Since;
-    int Refused = 0;
-  };
-  std::mutex _mutex;
-  std::unordered_map<std::string, Count> _counts;
-};
 
 // What the loops share: the listening socket, the workers' queue and the count of open connections.
 struct Shared {
@@ -251,7 +135,7 @@ struct Shared {
   std::atomic<bool> Stopping = false;
   // Across every loop, so that the bound is the server's.
   std::atomic<std::size_t> Connections = 0;
-  RefusalCounts Refusals;
+  front::RefusalCounts Refusals;
 
   std::mutex WorkMutex;
   std::condition_variable WorkArrived;
@@ -409,7 +293,7 @@ class Loop {
       }
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      Open(socket, AddressOf(peer));
+      Open(socket, front::AddressOf(peer));
     }
   }
 
@@ -488,7 +372,7 @@ class Loop {
       return;
     }
 
-    connection.Player = PlayerAddress(connection.Address, *connection.Head);
+    connection.Player = front::PlayerAddress(connection.Address, *connection.Head);
     if (auto answer = AnswerAtOnce(_shared.Backend, *connection.Head)) {
       connection.Head.reset();
       connection.Body.reset();
@@ -542,7 +426,7 @@ class Loop {
     CloseFile(connection.Out);
     connection.Out = std::move(answer);
     connection.Is = State::Pausing;
-    connection.Deadline = Clock::now() + RefusalPause;
+    connection.Deadline = Clock::now() + front::RefusalPause;
     Watch(connection.Socket, connection.Id, 0);
   }
 
