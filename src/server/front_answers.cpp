@@ -17,16 +17,52 @@ struct Part {
   std::uint64_t Length = 0;
 };
 
-Part InRange(const http::RequestHead& head, std::string_view type, std::uint64_t size) {
+// `validator` is null for an answer that has none, where an If-Range can name no version.
+Part InRange(const http::RequestHead& head, std::string_view type, std::uint64_t size,
+             const http::Validator* validator) {
   using Kind = http::RangeChoice::Kind;
-  const bool close = !head.KeepAlive;
-  const http::RangeChoice range = http::ChooseRange(head.Range, size);
-  if (range.Of == Kind::Unsatisfiable)
-    return {http::AnswerHead(416, type, 0, close, fmt::format("Content-Range: bytes */{}\r\n", size))};
-  if (range.Of == Kind::Whole) return {http::AnswerHead(200, type, size, close, "Accept-Ranges: bytes\r\n"), 0, size};
-  const std::string extra = fmt::format("Accept-Ranges: bytes\r\nContent-Range: bytes {}-{}/{}\r\n", range.First,
-                                        range.First + range.Length - 1, size);
-  return {http::AnswerHead(206, type, range.Length, close, extra), range.First, range.Length};
+  const auto persistence = http::PersistenceOf(head);
+  const http::RangeChoice range =
+      http::RangeHolds(head.IfRange, validator) ? http::ChooseRange(head.Range, size) : http::RangeChoice{};
+  const std::string validators =
+      validator ? fmt::format("ETag: {}\r\nLast-Modified: {}\r\n", validator->ETag, validator->LastModified) : "";
+  if (range.Of == Kind::Unsatisfiable) {
+    return {
+        http::AnswerHead(416, type, 0, persistence, fmt::format("{}Content-Range: bytes */{}\r\n", validators, size))};
+  }
+  if (range.Of == Kind::Whole)
+    return {http::AnswerHead(200, type, size, persistence, validators + "Accept-Ranges: bytes\r\n"), 0, size};
+  const std::string extra = fmt::format("{}Accept-Ranges: bytes\r\nContent-Range: bytes {}-{}/{}\r\n", validators,
+                                        range.First, range.First + range.Length - 1, size);
+  return {http::AnswerHead(206, type, range.Length, persistence, extra), range.First, range.Length};
+}
+
+// The answer to a GET, for a HEAD: the same head, and no body.
+Answer Headed(Answer answer) {
+  CloseFile(answer);
+  answer.FileLeft = 0;
+  answer.Bytes.resize(answer.Bytes.find("\r\n\r\n") + 4);
+  return answer;
+}
+
+Answer ServeFile(const Service& service, const http::RequestHead& head) {
+  if (const auto file = service.FindFile(head.Path)) {
+    const int descriptor = open(file->Path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat facts {};
+    if (descriptor >= 0 && fstat(descriptor, &facts) == 0) {
+      const auto validator = http::FileValidator(facts.st_size, facts.st_mtim.tv_sec, facts.st_mtim.tv_nsec);
+      Part part = InRange(head, file->ContentType, facts.st_size, &validator);
+      Answer answer{.Bytes = std::move(part.Head), .File = descriptor, .Close = !head.KeepAlive};
+      answer.FileAt = static_cast<off_t>(part.First);
+      answer.FileLeft = part.Length;
+      return answer;
+    }
+    if (descriptor >= 0) close(descriptor);
+  }
+  const Response response = service.Get(head.Path);
+  if (response.Status != 200) return Whole(response, http::PersistenceOf(head));
+  const Part part = InRange(head, response.ContentType, response.Body.size(), nullptr);
+  return {.Bytes = part.Head + response.Body.substr(part.First, part.Length), .Close = !head.KeepAlive};
 }
 
 }  // namespace
@@ -36,10 +72,10 @@ void CloseFile(Answer& answer) {
   answer.File = -1;
 }
 
-Answer Whole(const Response& response, bool close, std::string_view extra) {
-  return {.Bytes = http::AnswerHead(response.Status, response.ContentType, response.Body.size(), close, extra) +
+Answer Whole(const Response& response, http::Persistence persistence, std::string_view extra) {
+  return {.Bytes = http::AnswerHead(response.Status, response.ContentType, response.Body.size(), persistence, extra) +
                    response.Body,
-          .Close = close};
+          .Close = persistence == http::Persistence::Close};
 }
 
 Answer Refused(const http::Rejection& rejection) {
@@ -48,26 +84,14 @@ Answer Refused(const http::Rejection& rejection) {
   if (rejection.Status == 503) code = ErrorCode::Busy;
   Response response = Refusal(code, rejection.Message).ToResponse();
   response.Status = rejection.Status;
-  return Whole(response, true);
+  const std::string allow = rejection.Allow.empty() ? "" : fmt::format("Allow: {}\r\n", rejection.Allow);
+  return Whole(response, http::Persistence::Close, allow);
 }
 
 Answer ServeGet(const Service& service, const http::RequestHead& head) {
-  if (const auto file = service.FindFile(head.Path)) {
-    const int descriptor = open(file->Path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat facts {};
-    if (descriptor >= 0 && fstat(descriptor, &facts) == 0) {
-      Part part = InRange(head, file->ContentType, facts.st_size);
-      Answer answer{.Bytes = std::move(part.Head), .File = descriptor, .Close = !head.KeepAlive};
-      answer.FileAt = static_cast<off_t>(part.First);
-      answer.FileLeft = part.Length;
-      return answer;
-    }
-    if (descriptor >= 0) close(descriptor);
-  }
-  const Response response = service.Get(head.Path);
-  if (response.Status != 200) return Whole(response, !head.KeepAlive);
-  const Part part = InRange(head, response.ContentType, response.Body.size());
-  return {.Bytes = part.Head + response.Body.substr(part.First, part.Length), .Close = !head.KeepAlive};
+  Answer answer = ServeFile(service, head);
+  if (head.Method == "HEAD") return Headed(std::move(answer));
+  return answer;
 }
 
 }  // namespace backend::front

@@ -29,13 +29,14 @@ struct Answer {
 void CloseFile(Answer& answer);
 
 // The whole of `response`, with `extra` header lines.
-Answer Whole(const Response& response, bool close, std::string_view extra = {});
+Answer Whole(const Response& response, http::Persistence persistence, std::string_view extra = {});
 
 // The answer to a request turned away before it reaches the backend; the connection closes after it.
 Answer Refused(const http::Rejection& rejection);
 
-// A public file, or the part of it that the request's range asks for. Files are sent from the disk as the
-// client takes them, so that no answer is held in memory whole.
+// A public file, or the part of it that the request's range asks for, with the validators of its version; for a
+// HEAD, the same head without the body. Files are sent from the disk as the client takes them, so that no
+// answer is held in memory whole.
 Answer ServeGet(const Service& service, const http::RequestHead& head);
 
 }  // namespace backend::front

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -73,16 +74,29 @@ struct Exchange {
 // The backend's answer, marked when it tells the client to come back later: Busy, and the limits that make an
 // address or a name wait.
 Answer FromBackend(const Response& response, const http::RequestHead& head) {
-  Answer answer = front::Whole(response, !head.KeepAlive);
+  Answer answer = front::Whole(response, http::PersistenceOf(head));
   answer.TurnedAway = response.Status == 503 || response.Status == 429;
   return answer;
 }
 
+// POST at /api/, GET and HEAD elsewhere; a method that HTTP knows is refused with the ones that the path takes,
+// any other as one the server does not implement.
+std::optional<http::Rejection> MethodRefusal(const http::RequestHead& head) {
+  constexpr std::string_view Known[] = {"GET", "HEAD", "POST", "PUT", "DELETE", "CONNECT", "OPTIONS", "TRACE", "PATCH"};
+  if (std::ranges::find(Known, head.Method) == std::end(Known))
+    return http::Rejection{501, "POST JSON to /api/OPERATION, or GET a file"};
+  const bool api = head.Path.starts_with(ApiPath);
+  if (api && head.Method == "POST") return std::nullopt;
+  if (!api && head.Path.starts_with('/') && (head.Method == "GET" || head.Method == "HEAD")) return std::nullopt;
+  // The server as a whole, for OPTIONS *, and a tunnel to anywhere, for CONNECT.
+  std::string allow = "GET, HEAD, POST";
+  if (head.Path.starts_with('/')) allow = api ? "POST" : "GET, HEAD";
+  return http::Rejection{405, "POST JSON to /api/OPERATION, or GET a file", std::move(allow)};
+}
+
 Answer Handle(Service& service, Exchange& exchange) {
   const http::RequestHead& head = exchange.Head;
-  if (head.Method == "GET") return front::ServeGet(service, head);
-  if (head.Method != "POST" || !head.Path.starts_with(ApiPath))
-    return Refused({400, "POST JSON to /api/OPERATION, or GET a file"});
+  if (head.Method != "POST") return front::ServeGet(service, head);
   std::string body = std::move(exchange.Body);
   if (!head.ContentEncoding.empty()) {
     auto decoded = http::Decode(head.ContentEncoding, body, MaxRequestBytes);
@@ -101,21 +115,6 @@ std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHe
   const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()));
   if (!response) return std::nullopt;
   return FromBackend(*response, head);
-}
-
-// The end of a head, just past its empty line; npos while it has not all arrived. `scanned` keeps the place
-// from one call to the next.
-std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
-  for (auto at = arrived.find('\n', scanned); at != std::string_view::npos; at = arrived.find('\n', at + 1)) {
-    const std::size_t next = at + 1 < arrived.size() && arrived[at + 1] == '\r' ? at + 2 : at + 1;
-    if (next >= arrived.size()) {
-      scanned = at;
-      return std::string_view::npos;
-    }
-    if (arrived[next] == '\n') return next + 1;
-  }
-  scanned = arrived.size();
-  return std::string_view::npos;
 }
 
 // What the loops share: the listening socket, the workers' queue and the count of open connections.
@@ -339,7 +338,7 @@ class Loop {
     if (connection.Is != State::Reading) return;
 
     if (!connection.Head) {
-      const std::size_t end = HeadEnd(arrived, connection.Scanned);
+      const std::size_t end = http::HeadEnd(arrived, connection.Scanned);
       if (end == std::string::npos) {
         if (arrived.size() - connection.At > http::MaxHeadBytes)
           Reject(connection, {431, "the request's header is too large"});
@@ -348,6 +347,10 @@ class Loop {
       auto head = http::ParseHead(std::string_view(arrived).substr(connection.At, end - connection.At));
       if (const auto* rejection = std::get_if<http::Rejection>(&head)) {
         Reject(connection, *rejection);
+        return;
+      }
+      if (auto refusal = MethodRefusal(std::get<http::RequestHead>(head))) {
+        Reject(connection, *refusal);
         return;
       }
       connection.Head = std::move(std::get<http::RequestHead>(head));

@@ -85,27 +85,63 @@ std::vector<std::string_view> Lines(std::string_view head) {
 
 // What the header lines said of the connection and the body's framing.
 struct Seen {
-  bool OldVersion = false;
   bool TransferEncoding = false;
   bool Close = false;
   bool KeepAlive = false;
+  int Hosts = 0;
 };
 
-// The request line: METHOD TARGET HTTP/1.x, with single spaces.
-std::optional<Rejection> ParseRequestLine(std::string_view line, RequestHead& head, Seen& seen) {
+// A control byte, a bare CR among them; the tab alone may stand between the words of a header's value.
+bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; }
+
+// The letters of a host and its port, with a name, an IPv4 address or a bracketed IPv6 one; no user part.
+bool IsHost(std::string_view text) {
+  return std::ranges::all_of(text, [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("-._~!$&'()*+,;=%:[]").find(c) != std::string_view::npos;
+  });
+}
+
+// The path and query of a target in absolute form, `http://HOST/PATH?QUERY`; nothing when it names another
+// scheme or no host. The host is the proxy's business, not the server's.
+std::optional<std::string> AbsolutePath(std::string_view target) {
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (target.size() < scheme.size() || Lower(target.substr(0, scheme.size())) != scheme) continue;
+    const std::string_view rest = target.substr(scheme.size());
+    const auto hostEnd = std::min(rest.find_first_of("/?"), rest.size());
+    if (hostEnd == 0 || !IsHost(rest.substr(0, hostEnd))) return std::nullopt;
+    const std::string_view path = rest.substr(hostEnd);
+    return path.starts_with('/') ? std::string(path) : "/" + std::string(path);
+  }
+  return std::nullopt;
+}
+
+// The request line: METHOD TARGET HTTP/1.x, with single spaces. The target is a path, a URL in absolute
+// form, `*` for OPTIONS, or HOST:PORT for CONNECT.
+std::optional<Rejection> ParseRequestLine(std::string_view line, RequestHead& head) {
   const auto firstSpace = line.find(' ');
   const auto lastSpace = line.rfind(' ');
   if (firstSpace == std::string_view::npos || firstSpace == lastSpace) return Rejection{400, "the request line"};
   head.Method = line.substr(0, firstSpace);
   const std::string_view target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
   const std::string_view version = line.substr(lastSpace + 1);
-  if (!IsToken(head.Method) || !target.starts_with('/') || target.find(' ') != std::string_view::npos)
+  if (!IsToken(head.Method) || target.empty() ||
+      std::ranges::any_of(target, [](unsigned char c) { return c == ' ' || IsControl(c); }))
     return Rejection{400, "the request line"};
-  seen.OldVersion = version == "HTTP/1.0";
-  if (!seen.OldVersion && version != "HTTP/1.1") {
+  head.OldVersion = version == "HTTP/1.0";
+  if (!head.OldVersion && version != "HTTP/1.1") {
     return Rejection{version.starts_with("HTTP/") ? 505 : 400, "only HTTP/1.0 and 1.1 are spoken"};
   }
-  head.Path = PercentDecoded(target.substr(0, target.find('?')));
+  if ((target == "*" && head.Method == "OPTIONS") || (head.Method == "CONNECT" && IsHost(target))) {
+    head.Path = target;
+    return std::nullopt;
+  }
+  std::string origin(target);
+  if (!target.starts_with('/')) {
+    auto path = AbsolutePath(target);
+    if (!path) return Rejection{400, "the request line"};
+    origin = std::move(*path);
+  }
+  head.Path = PercentDecoded(std::string_view(origin).substr(0, origin.find('?')));
   if (std::ranges::any_of(head.Path, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
     return Rejection{400, "the path"};
   return std::nullopt;
@@ -117,7 +153,12 @@ std::optional<Rejection> ParseHeader(std::string_view line, RequestHead& head, S
   if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) return Rejection{400, "a header line"};
   const std::string name = Lower(line.substr(0, colon));
   const std::string_view value = Trim(line.substr(colon + 1));
-  if (name == "content-length") {
+  // A CR or NUL inside a value is where a proxy and the server could part ways on where the line ends.
+  if (std::ranges::any_of(value, IsControl)) return Rejection{400, "a header line"};
+  if (name == "host") {
+    ++seen.Hosts;
+    if (!IsHost(value)) return Rejection{400, "Host"};
+  } else if (name == "content-length") {
     const std::uint64_t length = Number(value);
     if (length == Unreadable || (head.ContentLength && *head.ContentLength != length))
       return Rejection{400, "Content-Length"};
@@ -130,7 +171,8 @@ std::optional<Rejection> ParseHeader(std::string_view line, RequestHead& head, S
     seen.Close = seen.Close || HasToken(value, "close");
     seen.KeepAlive = seen.KeepAlive || HasToken(value, "keep-alive");
   } else if (name == "expect") {
-    head.ExpectsContinue = Lower(value) == "100-continue";
+    // An HTTP/1.0 client knows no interim answer, and sends its body anyway.
+    head.ExpectsContinue = !head.OldVersion && Lower(value) == "100-continue";
   } else if (name == "authorization") {
     head.Authorization = value;
   } else if (name == "content-encoding") {
@@ -138,6 +180,8 @@ std::optional<Rejection> ParseHeader(std::string_view line, RequestHead& head, S
   } else if (name == "range") {
     // Two Range headers ask for nothing that can be served in one part.
     head.Range = head.Range.empty() ? std::string(value) : std::string("several");
+  } else if (name == "if-range") {
+    head.IfRange = value;
   } else if (name == "x-real-ip") {
     head.RealAddress = value;
   }
@@ -153,14 +197,29 @@ std::variant<RequestHead, Rejection> ParseHead(std::string_view text) {
   if (lines.size() > MaxHeaderLines + 1) return Rejection{431, "the request has too many header lines"};
   RequestHead head;
   Seen seen;
-  if (auto rejection = ParseRequestLine(lines.front(), head, seen)) return *rejection;
+  if (auto rejection = ParseRequestLine(lines.front(), head)) return *rejection;
   for (std::size_t at = 1; at < lines.size(); ++at) {
     if (auto rejection = ParseHeader(lines[at], head, seen)) return *rejection;
   }
   // HTTP/1.0 keeps the connection only when asked to, HTTP/1.1 unless told to close.
-  head.KeepAlive = !seen.Close && (!seen.OldVersion || seen.KeepAlive);
+  head.KeepAlive = !seen.Close && (!head.OldVersion || seen.KeepAlive);
   if (head.Chunked && head.ContentLength) return Rejection{400, "both Content-Length and Transfer-Encoding"};
+  // HTTP/1.1 has every request name its host, once.
+  if (seen.Hosts > 1 || (seen.Hosts == 0 && !head.OldVersion)) return Rejection{400, "Host"};
   return head;
+}
+
+std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned) {
+  for (auto at = arrived.find('\n', scanned); at != std::string_view::npos; at = arrived.find('\n', at + 1)) {
+    const std::size_t next = at + 1 < arrived.size() && arrived[at + 1] == '\r' ? at + 2 : at + 1;
+    if (next >= arrived.size()) {
+      scanned = at;
+      return std::string_view::npos;
+    }
+    if (arrived[next] == '\n') return next + 1;
+  }
+  scanned = arrived.size();
+  return std::string_view::npos;
 }
 
 BodyReader::BodyReader(const RequestHead& head, std::size_t maxBytes)
@@ -188,11 +247,14 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
         _step = Step::Done;
         break;
       case Step::ChunkSize: {
+        // The bound is on the bytes before the line's LF, whether the LF has arrived or not.
+        const std::size_t start = at;
         const auto text = line();
         if (!text) {
           if (available > MaxChunkLineBytes) return Rejection{400, "a chunk's size"};
           return Progress::More;
         }
+        if (at - start - 1 > MaxChunkLineBytes) return Rejection{400, "a chunk's size"};
         _left = Number(Trim(text->substr(0, text->find(';'))), 16);
         if (_left == Unreadable) return Rejection{400, "a chunk's size"};
         if (_left > _maxBytes - _body.size()) return Rejection{413, "the body is too large"};
@@ -282,7 +344,37 @@ RangeChoice ChooseRange(std::string_view header, std::uint64_t size) {
   return {Kind::Part, first, std::min(last, size - 1) - first + 1};
 }
 
-std::string AnswerHead(int status, std::string_view contentType, std::uint64_t length, bool close,
+Validator FileValidator(std::uint64_t size, std::int64_t modifiedSeconds, long modifiedNanoseconds) {
+  constexpr std::int64_t NanosecondsASecond = 1'000'000'000;
+  const auto modified = static_cast<std::uint64_t>(modifiedSeconds * NanosecondsASecond + modifiedNanoseconds);
+  return {.ETag = fmt::format("\"{:x}-{:x}\"", modified, size),
+          .LastModified = HttpDate(static_cast<std::time_t>(modifiedSeconds))};
+}
+
+bool RangeHolds(std::string_view ifRange, const Validator* validator) {
+  if (ifRange.empty()) return true;
+  // A weak tag never names one version's bytes.
+  if (!validator || ifRange.starts_with("W/")) return false;
+  // A client sends a date only when the answer's Date showed the file a second older, so that the date
+  // names one version.
+  return ifRange == (ifRange.starts_with('"') ? validator->ETag : validator->LastModified);
+}
+
+std::string HttpDate(std::time_t when) {
+  constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm parts{};
+  gmtime_r(&when, &parts);
+  return fmt::format("{}, {:02} {} {} {:02}:{:02}:{:02} GMT", Days[parts.tm_wday], parts.tm_mday, Months[parts.tm_mon],
+                     parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+}
+
+Persistence PersistenceOf(const RequestHead& head) {
+  if (!head.KeepAlive) return Persistence::Close;
+  return head.OldVersion ? Persistence::KeepAndSay : Persistence::Keep;
+}
+
+std::string AnswerHead(int status, std::string_view contentType, std::uint64_t length, Persistence persistence,
                        std::string_view extra) {
   constexpr std::pair<int, const char*> Reasons[] = {
       {200, "OK"},
@@ -291,6 +383,7 @@ std::string AnswerHead(int status, std::string_view contentType, std::uint64_t l
       {401, "Unauthorized"},
       {403, "Forbidden"},
       {404, "Not Found"},
+      {405, "Method Not Allowed"},
       {408, "Request Timeout"},
       {409, "Conflict"},
       {413, "Content Too Large"},
@@ -304,9 +397,12 @@ std::string AnswerHead(int status, std::string_view contentType, std::uint64_t l
       {505, "HTTP Version Not Supported"},
   };
   const auto* reason = std::ranges::find(Reasons, status, &std::pair<int, const char*>::first);
-  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}\r\n", status,
-                     reason == std::end(Reasons) ? "Status" : reason->second, contentType, length,
-                     close ? "Connection: close\r\n" : "", extra);
+  std::string_view connection;
+  if (persistence == Persistence::Close) connection = "Connection: close\r\n";
+  if (persistence == Persistence::KeepAndSay) connection = "Connection: keep-alive\r\n";
+  return fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}{}\r\n", status,
+                     reason == std::end(Reasons) ? "Status" : reason->second, HttpDate(std::time(nullptr)), contentType,
+                     length, connection, extra);
 }
 
 }  // namespace backend::http

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,23 +21,32 @@ inline constexpr std::size_t MaxHeaderLines = 100;
 struct Rejection {
   int Status;
   std::string Message;
+  std::string Allow = {};  // for 405, the methods that the path takes
 };
 
 struct RequestHead {
   std::string Method;
-  std::string Path;  // percent-decoded, without the query
+  // Percent-decoded, without the query or, for a target in absolute form, the scheme and host; `*` for the
+  // server as a whole, and the authority itself for CONNECT.
+  std::string Path;
   bool KeepAlive = true;
+  bool OldVersion = false;  // HTTP/1.0, which keeps a connection only when both sides say so
   std::optional<std::size_t> ContentLength;
   bool Chunked = false;
   bool ExpectsContinue = false;
   std::string Authorization;
   std::string ContentEncoding;  // lower case; empty for none
   std::string Range;
+  std::string IfRange;
   std::string RealAddress;  // X-Real-IP, as a proxy in front sets it
 };
 
 // `head` runs up to and including the empty line.
 std::variant<RequestHead, Rejection> ParseHead(std::string_view head);
+
+// The end of a head, just past its empty line; npos while it has not all arrived. `scanned` keeps the place
+// from one call to the next.
+std::size_t HeadEnd(std::string_view arrived, std::size_t& scanned);
 
 // Takes a request's body off the front of what has arrived, as it arrives, whether by its length or in chunks.
 class BodyReader {
@@ -73,9 +83,29 @@ struct RangeChoice {
 };
 RangeChoice ChooseRange(std::string_view header, std::uint64_t size);
 
-// The status line and header lines of an answer with a body of `length` bytes, ending with the empty line.
-// `extra` holds further complete header lines.
-std::string AnswerHead(int status, std::string_view contentType, std::uint64_t length, bool close,
+// What tells one version of a file from the next: sent with the file, and matched against If-Range so that a
+// client resuming an old version is sent the new one whole instead of a piece of it.
+struct Validator {
+  std::string ETag;  // strong, with its quotes
+  std::string LastModified;
+};
+// From when the file was last written, in seconds and nanoseconds since the epoch.
+Validator FileValidator(std::uint64_t size, std::int64_t modifiedSeconds, long modifiedNanoseconds);
+// Whether a Range may be served: no If-Range, or one that names this version. Without a validator nothing can
+// be named.
+bool RangeHolds(std::string_view ifRange, const Validator* validator);
+
+// An HTTP date, such as `Sun, 06 Nov 1994 08:49:37 GMT`.
+std::string HttpDate(std::time_t when);
+
+// What an answer does with its connection. HTTP/1.1 keeps it unless told otherwise, HTTP/1.0 only when both
+// sides say so.
+enum class Persistence { Keep, KeepAndSay, Close };
+Persistence PersistenceOf(const RequestHead& head);
+
+// The status line and header lines of an answer with a body of `length` bytes, dated now and ending with the
+// empty line. `extra` holds further complete header lines.
+std::string AnswerHead(int status, std::string_view contentType, std::uint64_t length, Persistence persistence,
                        std::string_view extra = {});
 
 }  // namespace backend::http

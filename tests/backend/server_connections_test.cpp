@@ -67,10 +67,11 @@ TEST(ServerConnectionsTest, RefusesOversizedRequestsBeforeReadingThem) {
   const tests::ServerProcess server(folder.Path());
   const std::string longHeader = "X-Padding: " + std::string(20000, 'a') + "\r\n";
   const std::pair<std::string, int> cases[] = {
-      {"POST /api/CommitSavedGame HTTP/1.1\r\nContent-Length: 100000000\r\n\r\n", 413},
-      {"POST /api/CommitSavedGame HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n10000000\r\n", 413},
+      {"POST /api/CommitSavedGame HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n", 413},
+      {"POST /api/CommitSavedGame HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n10000000\r\n", 413},
       {Get("/xpromo/a.json", longHeader), 431},
-      {"POST /api/GetRemoteSettings HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+      {"POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}",
+       400},
   };
   for (const auto& [request, status] : cases) {
     SCOPED_TRACE(request.substr(0, 60));
@@ -96,7 +97,8 @@ TEST(ServerConnectionsTest, ReadsEachRequestAfterTheOneBeforeWhole) {
 
   RawConnection pipelined(server.Port());
   pipelined.Send(Get("/xpromo/a.json") + Get("/xpromo/b.json") +
-                 "POST /api/Nothing HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}" + Get("/xpromo/c.json"));
+                 "POST /api/Nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}" +
+                 Get("/xpromo/c.json"));
   for (const char* expected : {"a", "b"}) EXPECT_EQ(pipelined.Read().Body, expected);
   EXPECT_EQ(pipelined.Read().Status, 404);
   EXPECT_EQ(pipelined.Read().Body, "c");

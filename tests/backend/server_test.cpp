@@ -76,7 +76,7 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
   httplib::Client client(server.Url());
   const auto status = [](const httplib::Result& answer) { return answer ? answer->status : 0; };
   EXPECT_EQ(status(client.Get("/xpromo/%2e%2e/backend.sqlite")), 404);
-  EXPECT_EQ(status(client.Put("/api/LoginWithCustomId")), 400);
+  EXPECT_EQ(status(client.Put("/api/LoginWithCustomId")), 405);
   EXPECT_EQ(status(client.Post("/api/LoginWithCustomId", "{", "application/json")), 400);
   client.set_compress(true);
   EXPECT_EQ(status(client.Post("/api/CommitSavedGame", std::string(2 * MaxRequestBytes, ' '), "application/json")),

@@ -28,7 +28,15 @@ bool RawConnection::Send(std::string_view bytes) const {
 }
 
 RawConnection::Answer RawConnection::Read(std::chrono::milliseconds patience) {
-  const auto deadline = Clock::now() + patience;
+  return Take(Clock::now() + patience, true);
+}
+
+RawConnection::Answer RawConnection::ReadHead(std::chrono::milliseconds patience) {
+  return Take(Clock::now() + patience, false);
+}
+
+// Takes nothing until the whole of what it reads has arrived.
+RawConnection::Answer RawConnection::Take(Clock::time_point deadline, bool withBody) {
   std::size_t headerEnd = std::string::npos;
   while ((headerEnd = _received.find("\r\n\r\n")) == std::string::npos) {
     if (!Receive(deadline)) return {};
@@ -37,7 +45,8 @@ RawConnection::Answer RawConnection::Read(std::chrono::milliseconds patience) {
   std::string lower = answer.Header;
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   const auto length = lower.find("content-length: ");
-  const std::size_t bodySize = length == std::string::npos ? 0 : std::stoul(lower.substr(length + 16));
+  std::size_t bodySize = 0;
+  if (withBody && length != std::string::npos) bodySize = std::stoul(lower.substr(length + 16));
   while (_received.size() < headerEnd + 4 + bodySize) {
     if (!Receive(deadline)) return {};
   }
@@ -77,7 +86,8 @@ HeldConnections::HeldConnections(const std::string& port, int count) {
   for (int client = 0; client < count; ++client)
     (client % 2 == 0 ? _idle : _slow).push_back(std::make_unique<RawConnection>(port));
   _dribble = std::jthread([this] {
-    const std::string request = "POST /api/GetRemoteSettings HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+    const std::string request =
+        "POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
     for (std::size_t at = 0; _holding && at < request.size(); ++at) {
       for (const auto& client : _slow) client->Send(request.substr(at, 1));
       for (int tick = 0; _holding && tick < 20; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -29,10 +29,13 @@ class RawConnection {
   bool Send(std::string_view bytes) const;
   // The next answer, read by its Content-Length.
   Answer Read(std::chrono::milliseconds patience = std::chrono::seconds(3));
+  // The next answer's head alone, as the answer to a HEAD has no body whatever its Content-Length says.
+  Answer ReadHead(std::chrono::milliseconds patience = std::chrono::seconds(3));
   // Whether the server closes the connection within the time, with or without a last answer.
   bool AwaitClose(std::chrono::milliseconds patience);
 
  private:
+  Answer Take(std::chrono::steady_clock::time_point deadline, bool withBody);
   bool Receive(std::chrono::steady_clock::time_point deadline);
 
   int _socket;
