@@ -23,11 +23,10 @@ constexpr std::uint64_t FileBytes = 1000;
 
 // Everything that the front would go on with, so that two readings can be compared as text.
 std::string Described(const http::RequestHead& head, const std::string& body) {
-  std::string text = fmt::format("{} {} keep {} old {} length {} chunked {} continue {} [{}] [{}] [{}] [{}] [{}]\n",
-                                 head.Method, head.Path, head.KeepAlive, head.OldVersion,
-                                 head.ContentLength ? std::to_string(*head.ContentLength) : "none", head.Chunked,
-                                 head.ExpectsContinue, head.Authorization, head.ContentEncoding, head.Range,
-                                 head.IfRange, head.RealAddress);
+  std::string text = fmt::format(
+      "{} {} keep {} old {} length {} chunked {} continue {} [{}] [{}] [{}] [{}] [{}]\n", head.Method, head.Path,
+      head.KeepAlive, head.OldVersion, head.ContentLength ? std::to_string(*head.ContentLength) : "none", head.Chunked,
+      head.ExpectsContinue, head.Authorization, head.ContentEncoding, head.Range, head.IfRange, head.RealAddress);
   const auto range = http::ChooseRange(head.Range, FileBytes);
   text += fmt::format("range {} {} {}\n", static_cast<int>(range.Of), range.First, range.Length);
   const auto validator = http::FileValidator(FileBytes, 1'700'000'000, 5);
