@@ -1,5 +1,5 @@
 // The real server on loopback with 100,000 players on one board, under uploads and board reads in equal parts,
-// alone and while a crowd floods it with sign-ins.
+// alone and while a crowd floods it with sign-ins; and a player's reads while many others save large games.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "backend/protocol/base64.h"
 #include "backend/service.h"
 #include "backend/storage/database.h"
 #include "support/files.h"
@@ -163,5 +164,72 @@ BENCHMARK_CAPTURE(ServerUnderLoad, DuringSignInFlood, true)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// 32 players each saving a 1 MiB game again the moment the last is stored, each time from another address of
+// their own so that no hourly limit stops them, while one more player asks for the remote settings.
+constexpr int Savers = 32;
+constexpr std::size_t SavedGameBytes = std::size_t{1} << 20;
+constexpr int Reads = 1'000;
+constexpr auto LeastReadingTime = std::chrono::seconds(3);
+constexpr auto MostReadingTime = std::chrono::seconds(10);
+
+std::string TicketOf(httplib::Client& client, const std::string& device) {
+  return json::parse(
+             Post(client, "LoginWithCustomId", {{"titleId", "S"}, {"customId", device}, {"createAccount", true}}))
+      .at("ticket");
+}
+
+void ReadsBesideSaves(benchmark::State& state) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  std::minstd_rand random(7);
+  std::string game(SavedGameBytes, '\0');
+  std::ranges::generate(game, [&] { return static_cast<char>(random()); });
+  const std::string save = json{{"name", "game"}, {"data", backend::ToBase64(game)}}.dump();
+
+  std::atomic<bool> stop = false;
+  std::atomic<int> saved = 0;
+  std::vector<std::jthread> savers;
+  for (int saver = 0; saver < Savers; ++saver) {
+    savers.emplace_back([&, saver] {
+      httplib::Client client(server.Url());
+      client.set_default_headers({{"X-Real-IP", fmt::format("10.2.{}.0", saver)}});
+      client.set_bearer_token_auth(TicketOf(client, fmt::format("saver {}", saver)));
+      for (int commit = 1; !stop; ++commit) {
+        client.set_default_headers({{"X-Real-IP", fmt::format("10.2.{}.{}", saver, commit % 250)}});
+        const auto answer = client.Post("/api/CommitSavedGame", save, "application/json");
+        if (answer && answer->status == 200) ++saved;
+      }
+    });
+  }
+  httplib::Client reader(server.Url());
+  reader.set_bearer_token_auth(TicketOf(reader, "reader"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // until every saver is under way
+
+  std::vector<double> times;
+  const int savedBefore = saved;
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    const auto reading = [&] {
+      const auto spent = Clock::now() - start;
+      return (std::ssize(times) < Reads || spent < LeastReadingTime) && spent < MostReadingTime;
+    };
+    while (reading()) {
+      const auto asked = Clock::now();
+      Post(reader, "GetRemoteSettings", json::object());
+      times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+    }
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  stop = true;
+  savers.clear();
+  std::ranges::sort(times);
+  state.counters["reads"] = static_cast<double>(times.size());
+  state.counters["p50_ms"] = times[times.size() / 2];
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["saves_per_second"] = (saved - savedBefore) / seconds;
+  state.SetLabel("budget: 99% of reads within 100 ms while 32 players save 1 MiB games");
+}
+BENCHMARK(ReadsBesideSaves)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

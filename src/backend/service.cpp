@@ -20,6 +20,7 @@
 #include "backend/protocol/refusal.h"
 #include "backend/storage/database.h"
 #include "backend/storage/folder_lock.h"
+#include "backend/storage/reading_connections.h"
 #include "backend/storage/schema.h"
 
 namespace backend {
@@ -36,6 +37,8 @@ constexpr std::int64_t NewAccountsAnHour = 30;
 constexpr std::int64_t SavedGameBytesAnHour = std::int64_t{64} << 20;
 // Runs outside the turn at the database, for its passphrase is hashed on other threads meanwhile.
 constexpr std::string_view SignInOperation = "SignInWithPassphrase";
+// Operations that only read run beside the turn at the database, this many at once; each takes a millisecond or so.
+constexpr std::size_t ReadsAtOnce = 8;
 constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
@@ -69,7 +72,10 @@ Response Guarded(Answer answer) {
 class Service::Operations {
  public:
   Operations(const std::filesystem::path& folder, HashingProcesses* hashing)
-      : _lock(folder), _database(folder / "backend.sqlite"), _passphrases(PassphraseHashers, WaitingSignIns, hashing) {
+      : _lock(folder),
+        _database(folder / "backend.sqlite"),
+        _readers(folder / "backend.sqlite", ReadsAtOnce),
+        _passphrases(PassphraseHashers, WaitingSignIns, hashing) {
     EnsureSchema(_database);
   }
 
@@ -78,6 +84,9 @@ class Service::Operations {
       const json body = Parse(request.Body, SmallRequestBytes);
       return _providers.SignIn({Arguments(body), clock(), {}, request.Address},
                                [this](const auto& work) { Exclusively(work); });
+    }
+    if (const auto read = _reads.find(request.Operation); read != _reads.end()) {
+      return RunRead(read->second, request, clock);
     }
     const auto found = _table.find(request.Operation);
     if (found == _table.end()) throw Refusal(ErrorCode::NotFound, "there is no such operation");
@@ -102,9 +111,8 @@ class Service::Operations {
 
   bool IsSocialUser(std::string_view id) {
     bool known = false;
-    Exclusively([&] {
-      known =
-          _database.QueryInteger("SELECT count(*) FROM users WHERE id = ? AND provider = ?", id, SocialProvider) > 0;
+    _readers.Read([&](Database& database) {
+      known = database.QueryInteger("SELECT count(*) FROM users WHERE id = ? AND provider = ?", id, SocialProvider) > 0;
     });
     return known;
   }
@@ -116,11 +124,29 @@ class Service::Operations {
  private:
   enum class Access { SignIn, Ticket };
 
+  // An operation of a ticket's owner that only reads, on a reading connection of its own, with accounts that
+  // read there. It must write nothing, nor touch what is kept in memory: it runs outside the turn.
+  using Read = std::function<json(Database&, Accounts&, const Call&)>;
+
   struct Operation {
     Access Needs;
     std::function<json(const Call&)> Run;
     std::size_t MaxBytes = SmallRequestBytes;
   };
+
+  json RunRead(const Read& read, const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
+    std::optional<json> body;
+    if (request.Body.size() <= SmallRequestBytes) body = Parse(request.Body, SmallRequestBytes);
+    json answer;
+    _readers.Read([&](Database& database) {
+      const auto now = clock();
+      Accounts accounts{database, _providers, _newAccounts};
+      Player caller = accounts.Authenticate(request.Ticket, now);
+      if (!body) body = Parse(request.Body, SmallRequestBytes);
+      answer = read(database, accounts, {Arguments(*body), now, std::move(caller), request.Address});
+    });
+    return answer;
+  }
 
   void Exclusively(const std::function<void()>& work) {
     const std::scoped_lock turn(_mutex);
@@ -149,6 +175,7 @@ class Service::Operations {
   std::mutex _mutex;
   FolderLock _lock;
   Database _database;
+  ReadingConnections _readers;
   PassphraseQueue _passphrases;
   PassphraseBackoff _backoff;
   AddressQuota _newAccounts{NewAccountsAnHour, "new accounts"};
@@ -168,14 +195,16 @@ class Service::Operations {
     {"LinkSocial",            {Access::Ticket, [this](auto& call) { return LinkSocial(call); }}},
     {"UpdateDisplayName",     {Access::Ticket, [this](auto& call) { return Reshown(call, _accounts.UpdateDisplayName(call)); }}},
     {"UpdateAvatarUrl",       {Access::Ticket, [this](auto& call) { return Reshown(call, _accounts.UpdateAvatarUrl(call)); }}},
-    {"GetPlayerProfile",      {Access::Ticket, [this](auto& call) { return _accounts.GetPlayerProfile(call); }}},
-    {"GetPlayerCombinedInfo", {Access::Ticket, [this](auto& call) { return _accounts.GetPlayerCombinedInfo(call); }}},
     {"ExecuteFunction",       {Access::Ticket, [this](auto& call) { return ExecuteFunction(_boards, call); }}},
-    {"GetRemoteSettings",     {Access::Ticket, [this](auto&) { return ReadRemoteSettings(_database); }}},
-    {"ListSavedGames",        {Access::Ticket, [this](auto& call) { return ListSavedGames(_database, call); }}},
-    {"ReadSavedGame",         {Access::Ticket, [this](auto& call) { return ReadSavedGame(_database, call); }}},
     {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, _savedGameBytes, call); }, MaxRequestBytes}},
     {"DeleteSavedGame",       {Access::Ticket, [this](auto& call) { return DeleteSavedGame(_database, call); }}},
+  };
+  const std::map<std::string_view, Read> _reads = {
+    {"GetPlayerProfile",      [](auto&, auto& accounts, auto& call) { return accounts.GetPlayerProfile(call); }},
+    {"GetPlayerCombinedInfo", [](auto&, auto& accounts, auto& call) { return accounts.GetPlayerCombinedInfo(call); }},
+    {"GetRemoteSettings",     [](auto& database, auto&, auto&) { return ReadRemoteSettings(database); }},
+    {"ListSavedGames",        [](auto& database, auto&, auto& call) { return ListSavedGames(database, call); }},
+    {"ReadSavedGame",         [](auto& database, auto&, auto& call) { return ReadSavedGame(database, call); }},
   };
   // clang-format on
 };

@@ -1,6 +1,7 @@
 // The whole backend behind two calls: Post for an operation, Get for a public file. The game holds one in
-// its own process; starhand-server puts one on a port. Both may be called from any thread and never throw:
-// an operation runs alone and in one transaction, so one that fails changes nothing.
+// its own process; starhand-server puts one on a port. Both may be called from any thread and never throw.
+// Each operation is one transaction, so one that fails changes nothing: one that writes runs alone, in its turn
+// at the database, and one that only reads runs beside it, seeing what the last commit before it left.
 #pragma once
 
 #include <chrono>

@@ -60,12 +60,15 @@ void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(conn
 
 void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, Opening opening) {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(file.c_str(), &connection);
+  const int flags = opening == Opening::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   _connection.reset(connection);
   if (result != SQLITE_OK) Fail(connection);
   sqlite3_busy_timeout(connection, BusyMilliseconds);
+  // A reader keeps SQLite's default of 2 MB of pages: it reads a few rows at a time.
+  if (opening == Opening::ReadOnly) return;
   // A commit is in the log before it is acknowledged, so it outlives the process however that ends. Up to 64 MiB
   // of pages stay in memory: the boards of 100,000 players are read without the disk, and a small database costs
   // no more than its size.

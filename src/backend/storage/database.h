@@ -1,5 +1,6 @@
-// A thin owner of one SQLite file in WAL mode. Not thread-safe. Failures throw std::runtime_error.
-// SQL can only be a literal, so every value reaches a statement as a bound parameter.
+// A thin owner of one connection to an SQLite file in WAL mode. Not thread-safe. Failures throw std::runtime_error.
+// SQL can only be a literal, so every value reaches a statement as a bound parameter. One connection writes; others
+// may only read (storage/reading_connections.h), and in WAL mode neither waits for the other.
 #pragma once
 
 #include <chrono>
@@ -52,7 +53,10 @@ class Rows {
 
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  enum class Opening { ReadWrite, ReadOnly };
+
+  // A file opened to be read only must already be in WAL mode, as the one connection that writes leaves it.
+  explicit Database(const std::filesystem::path& file, Opening opening = Opening::ReadWrite);
 
   template <class... Values>
   [[nodiscard]] Rows Query(Sql sql, const Values&... values) {
