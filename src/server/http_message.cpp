@@ -201,8 +201,10 @@ std::variant<RequestHead, Rejection> ParseHead(std::string_view text) {
   for (std::size_t at = 1; at < lines.size(); ++at) {
     if (auto rejection = ParseHeader(lines[at], head, seen)) return *rejection;
   }
-  // HTTP/1.0 keeps the connection only when asked to, HTTP/1.1 unless told to close.
-  head.KeepAlive = !seen.Close && (!head.OldVersion || seen.KeepAlive);
+  // HTTP/1.0 keeps the connection only when asked to, HTTP/1.1 unless told to close. A body in chunks from
+  // HTTP/1.0 may have passed a proxy that knows no chunks and takes what follows the first for a request of its
+  // own, so that connection ends with it.
+  head.KeepAlive = !seen.Close && (!head.OldVersion || (seen.KeepAlive && !head.Chunked));
   if (head.Chunked && head.ContentLength) return Rejection{400, "both Content-Length and Transfer-Encoding"};
   // HTTP/1.1 has every request name its host, once.
   if (seen.Hosts > 1 || (seen.Hosts == 0 && !head.OldVersion)) return Rejection{400, "Host"};

@@ -189,20 +189,24 @@ TEST(ServerProtocolTest, KeepsAnHttp10ConnectionOnlyWhenBothSidesSaySo) {
   const tests::ServerProcess server(folder.Path());
   struct Case {
     std::string Version;
-    std::string Connection;
+    std::string Headers;
     std::string Answered;
     bool Kept;
+    std::string Body = {};
   };
   const Case cases[] = {
       {"HTTP/1.0", "Connection: keep-alive\r\n", "keep-alive", true},
       {"HTTP/1.0", "", "close", false},
       {"HTTP/1.1", "", "", true},
       {"HTTP/1.1", "Connection: close\r\n", "close", false},
+      // An HTTP/1.0 proxy in between may not know chunks, and take what follows the first for another request.
+      {"HTTP/1.0", "Connection: keep-alive\r\nTransfer-Encoding: chunked\r\n", "close", false, "0\r\n\r\n"},
   };
   for (const Case& one : cases) {
-    SCOPED_TRACE(one.Version + " " + one.Connection);
+    SCOPED_TRACE(one.Version + " " + one.Headers);
     RawConnection connection(server.Port());
-    const std::string request = fmt::format("GET /xpromo/a.json {}\r\n{}{}\r\n", one.Version, HostLine, one.Connection);
+    const std::string request =
+        fmt::format("GET /xpromo/a.json {}\r\n{}{}\r\n{}", one.Version, HostLine, one.Headers, one.Body);
     connection.Send(request);
     const auto answer = connection.Read();
     EXPECT_EQ(answer.Status, 200);
