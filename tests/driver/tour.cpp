@@ -24,6 +24,7 @@
 #include "online/rating/rate_game_controller.h"
 #include "online/standings/challenge_awards_script.h"
 #include "online/standings/yesterday_standings_script.h"
+#include "online/video/monetization_controller.h"
 #include "platform/backend/backend_answer.h"
 #include "platform/backend/backend_connection.h"
 #include "platform/device/device.h"
@@ -126,8 +127,10 @@ void Fly(Driver& game, int missionId, Taps taps = {}) {
   Tap(game, taps);
 }
 
-void Crash(Driver& game, Taps taps = {}) {
+// With the run's one video already seen, when `videoSeen`.
+void Crash(Driver& game, Taps taps = {}, bool videoSeen = false) {
   Fly(game, NextMission);
+  if (videoSeen) core::Hub().MonetizationController->ActionLoopMonetizationUsed(online::MonetizationType::Ad, 1);
   core::Hub().PlayerController()->ForceDisableShield();
   core::Hub().PlayerController()->PlayerDamageReceived();
   game.Until("outOfShips");
@@ -405,6 +408,7 @@ constexpr Stop Stops[] = {
     {"out-of-cards", [](Driver& game) { RunOutOfCards(game, NextMission); }},
     {"refill", [](Driver& game) { RunOutOfCards(game, NextMission, {"HardCurrencyButtonAction"}); }},
     {"out-of-ships", [](Driver& game) { Crash(game); }},
+    {"out-of-ships-again", [](Driver& game) { Crash(game, {}, true); }},
     {"game-over", [](Driver& game) { Crash(game, {"GiveUpAction"}); }},
     {"result", [](Driver& game) { Result(game, {true, true, false}); }},
     {"result-missed", [](Driver& game) { Result(game, {false, true, false}); }},

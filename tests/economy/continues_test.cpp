@@ -1,7 +1,11 @@
 // The two offers of a run, in a real mission.
+#include <array>
+#include <map>
+
 #include "action/ship/player_controller.h"
 #include "driver/tiles.h"
 #include "economy/economy_fixture.h"
+#include "engine/ui/widget.h"
 
 namespace tests {
 namespace {
@@ -41,6 +45,16 @@ class Continues : public EconomyTest {
     Game->Tap("StartComboActions");
     Game->Until("outOfCards");
     Game->Wait(0.5);
+  }
+
+  // Where each key of an offer stands, which a player learns at its first showing.
+  std::map<std::string, std::array<float, 4>> KeyPlaces() const {
+    std::map<std::string, std::array<float, 4>> places;
+    for (const char* key : {"HardCurrencyButtonAction", "GiveUpAction"}) {
+      const engine::Rect box = Game->FindWidget(key)->Bounds();
+      places[key] = {box.Min.x, box.Min.y, box.Max.x, box.Max.y};
+    }
+    return places;
   }
 
   void ExpectFlying() {
@@ -94,6 +108,31 @@ TEST_F(Continues, ARunHasOneVideo) {
   ExpectFlying();
   EXPECT_THAT(Reported("Ads"), ElementsAre(1, 2));
   ExpectAlsoAfterRestart({1000, 10});
+}
+
+// The video is there at the first showing of each offer and gone at the next, yet GIVE UP stays under the finger.
+TEST_F(Continues, NoKeyMovesOnceTheRunsVideoIsSpent) {
+  RunOutOfCards();
+  const auto outOfCards = KeyPlaces();
+  Tap("HardCurrencyButtonAction");
+  Tap("FightAction");
+  ExpectFlying();
+
+  Crash();
+  const auto outOfShips = KeyPlaces();
+  WatchVideo("ViewAdButtonAction");
+  Tap("ButtonAction");
+  ExpectFlying();
+
+  Crash();
+  EXPECT_FALSE(Game->FindWidget("ViewAdButtonAction"));
+  EXPECT_EQ(KeyPlaces(), outOfShips);
+  Tap("HardCurrencyButtonAction");
+  ExpectFlying();
+
+  RunOutOfCards();
+  EXPECT_FALSE(Game->FindWidget("ViewAdButtonAction"));
+  EXPECT_EQ(KeyPlaces(), outOfCards);
 }
 
 TEST_F(Continues, AFailedPaymentOpensTheStoreAndStopsTheCountdown) {

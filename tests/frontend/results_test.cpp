@@ -1,3 +1,5 @@
+#include <array>
+
 #include "frontend/results/mission_end_script.h"
 #include "frontend/story_screens_fixture.h"
 #include "online/video/monetization_controller.h"
@@ -120,6 +122,30 @@ TEST_F(Results, TheExperienceDoublerRepeatsTheRunButNotItsGoals) {
   Leave("ContinueButtonPressed", "RaisedLevel");
   EXPECT_THAT(core::Scenes().CurrentContinueStruct.RaisedLevels, ElementsAre("2", "3"));
   EXPECT_EQ(core::Scenes().CurrentContinueStruct.SuppliesRecovered, 2);
+}
+
+// The doublers show at once, while the quest's panel comes in only after the bar: neither it nor a spent doubler may
+// move what a player is about to tap.
+TEST_F(Results, NothingMovesUnderTheFingerAsTheScreenFillsInOrADoublerIsSpent) {
+  FlyMission(101, {true, false, false}, {.Xp = 40, .Gold = 7});
+  const auto places = [] {
+    std::vector<std::array<float, 4>> boxes;
+    for (engine::Widget* widget : {Screen().XpMultiplierButtonVisuals.Get(), Screen().GoldMultiplierButtonVisuals.Get(),
+                                   static_cast<engine::Widget*>(Screen().TotalGoldNumberText.Get())}) {
+      const engine::Rect box = widget->Box();
+      boxes.push_back({box.Min.x, box.Min.y, box.Max.x, box.Max.y});
+    }
+    return boxes;
+  };
+  const auto entered = places();
+  EXPECT_THAT(SettledTexts(), Contains("Find the Emperor"));
+  EXPECT_EQ(places(), entered);
+
+  core::Hub().MonetizationController->EndActionLoopMultiplierUsed();
+  Screen().GoldMultiplierApplied();
+  Game->Wait(2);
+  EXPECT_THAT(Game->Buttons(), ElementsAre("ContinueButtonPressed"));
+  EXPECT_EQ(places().back(), entered.back());
 }
 
 TEST_F(Results, AScrambleOffersOnlyWhatItEarnedAndReportsOnlyAFoundDiamond) {

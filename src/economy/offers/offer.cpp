@@ -18,7 +18,11 @@ void Offer::Start() {
   DescText->Value = Tr(_terms.Description);
   SpendDiamondButtonText->Value = Video->ViewAdButton->Label->Value = Tr(_terms.PayLabel);
   HardCurrencyButtonText->Value = std::to_string(Price());
-  if (!ContinuesRun() || Monetization().CanShowActionLoopAd()) Video->Offer();
+  if (!ContinuesRun() || Monetization().CanShowActionLoopAd()) {
+    Video->Offer();
+    return;
+  }
+  Video->ShowSpent();
 }
 
 std::int64_t Offer::Price() const { return _terms.FixedPrice.value_or(Monetization().GetPriceActionLoopDiamond()); }

@@ -16,6 +16,7 @@ constexpr float StepSeconds = 0.1f;
 
 void QuestProgressionScript::Setup(const core::Challenge& quest, bool animate, std::optional<float> previousCompletion,
                                    const std::string& previousStatus) {
+  SetActive(true);
   ChallengeTitle->Value = quest.GetName();
   ChallengeDesc->Value = quest.GetDesc();
   ButtonText->Value = core::Tr("HomeRewardsButtonText");

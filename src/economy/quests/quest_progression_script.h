@@ -22,14 +22,16 @@ class QuestProgressionScript : public engine::Component {
   engine::Ref<engine::Text> ButtonText;
   engine::Ref<engine::Shape> QuestProgressBar;
 
-  // With `animate` the bar and the status step on from their previous values; without, the bar is full.
+  // Shows the panel. With `animate` the bar and the status step on from their previous values; without, the bar is
+  // full.
   void Setup(const core::Challenge& quest, bool animate, std::optional<float> previousCompletion,
              const std::string& previousStatus);
   // Goes home and opens the quests.
   void ButtonAction();
 };
 
-// Adds the panel at the foot of a column, which opens to make room for it.
+// Adds the panel, hidden until its Setup, at the foot of a column, in room that it keeps from now on: nothing above it
+// moves when it shows.
 QuestProgressionScript& AddQuestProgression(engine::GameObject& column);
 
 }  // namespace economy

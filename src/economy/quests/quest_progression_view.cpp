@@ -13,8 +13,7 @@ constexpr float GapAbove = 20;
 }  // namespace
 
 QuestProgressionScript& AddQuestProgression(GameObject& column) {
-  Widget& room = Group(column, Item(0, 1));
-  room.Play(FieldTo(room, room.Place.Size.y, CardHeight + GapAbove, 0.2f).RealTime());
+  Widget& room = Group(column, Item(0, CardHeight + GapAbove));
   Shape& card = look::Panel(room, TopBand(GapAbove, CardHeight), look::Card(), Row(14, {14, 10, 22, 10}));
   card.Object().Add<look::Entrance>(0.15f);
   auto& panel = card.Object().Add<QuestProgressionScript>();
@@ -31,6 +30,7 @@ QuestProgressionScript& AddQuestProgression(GameObject& column) {
   look::Key& key = look::Button(card, Item(160, 68), look::Golden, HANDLER(panel, ButtonAction));
   panel.ButtonObject = key;
   panel.ButtonText = key.Label;
+  card.SetActive(false);
   return panel;
 }
 

@@ -102,6 +102,7 @@ void MissionEndScript::UpdateView(const Mission& mission, const core::XpProgress
     ConfigureObjective(Objectives[i], *mission.Goals()[i], i == 0 ? "MissionEndMain" : "MissionEndBonus");
   }
   ShowTotals(initialXpStatus);
+  AddQuestProgression();
 }
 
 void MissionEndScript::ConfigureObjective(const Objective& objective, const GoalStruct& goal,
@@ -124,12 +125,16 @@ void MissionEndScript::ProgressBarAnimation() {
   ShowQuestProgression();
 }
 
-void MissionEndScript::ShowQuestProgression() {
+void MissionEndScript::AddQuestProgression() {
   if (!_previousQuest || core::Story().IsEmperorQuestRetired()) return;
-  core::Challenge& quest = *ChallengeController::GetAchievement(Constants::QUEST_EMPEROR);
-  if (quest.IsDelivered()) return;
-  economy::AddQuestProgression(*QuestProgressionContainer)
-      .Setup(quest, _previousQuest->Count < quest.Count, _previousQuest->Completion, _previousQuest->Status);
+  if (ChallengeController::GetAchievement(Constants::QUEST_EMPEROR)->IsDelivered()) return;
+  _questPanel = economy::AddQuestProgression(*QuestProgressionContainer);
+}
+
+void MissionEndScript::ShowQuestProgression() {
+  if (!_questPanel) return;
+  const core::Challenge& quest = *ChallengeController::GetAchievement(Constants::QUEST_EMPEROR);
+  _questPanel->Setup(quest, _previousQuest->Count < quest.Count, _previousQuest->Completion, _previousQuest->Status);
 }
 
 }  // namespace frontend

@@ -11,6 +11,10 @@ namespace engine {
 class Scene;
 }
 
+namespace economy {
+class QuestProgressionScript;
+}
+
 namespace frontend {
 
 class MissionEndScript : public ResultScreen {
@@ -48,6 +52,8 @@ class MissionEndScript : public ResultScreen {
 
   void UpdateView(const Mission& mission, const core::XpProgressionStatusStruct& initialXpStatus);
   static void ConfigureObjective(const Objective& objective, const GoalStruct& goal, std::string_view typeKey);
+  // Made when the screen starts, so that its room is there from the first frame; it shows once the bar has played.
+  void AddQuestProgression();
   void ShowQuestProgression();
 
   // The featured quest as it stood before this run advanced it; unset when the run did not.
@@ -57,6 +63,7 @@ class MissionEndScript : public ResultScreen {
     std::string Status;
   };
   std::optional<QuestSnapshot> _previousQuest;
+  engine::Ref<economy::QuestProgressionScript> _questPanel;
 };
 
 void BuildMissionEnd(engine::Scene& scene);

@@ -11,6 +11,7 @@ namespace {
 constexpr float PanelDelay = 0.25f;
 constexpr float TileDelay = 0.08f;
 constexpr float BarDelay = 0.9f;
+constexpr float DoublerHeight = 68;
 
 // A tile with an icon over a number, in a column that has room for a doubler below it.
 Widget& AddTotal(GameObject& row, Picture icon, Ref<Text>& number) {
@@ -23,8 +24,10 @@ Widget& AddTotal(GameObject& row, Picture icon, Ref<Text>& number) {
   return column;
 }
 
+// In a slot of its own, which stays when the key is hidden, so that the totals keep their places.
 look::Key& AddDoubler(GameObject& column, Handler handler) {
-  look::Key& key = look::Button(column, Item(0, 68), look::Golden, std::move(handler));
+  Widget& slot = Group(column, Item(0, DoublerHeight));
+  look::Key& key = look::Button(slot, TopBand(0, DoublerHeight), look::Golden, std::move(handler));
   key.Layout.Padding = {8, 4};
   key.Label->Style.Wraps = false;
   return key;
