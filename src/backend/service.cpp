@@ -107,7 +107,7 @@ class Service::Operations {
     return answer;
   }
 
-  bool SignInsAreTurnedAway() const { return _passphrases.IsFull(); }
+  bool TurnsAwaySignIns(std::string_view address) const { return _passphrases.TurnsAway(address); }
 
   bool IsSocialUser(std::string_view id) {
     bool known = false;
@@ -218,8 +218,8 @@ Response Service::Post(const Request& request) {
   return Guarded([&] { return Response{.Body = _operations->Run(request, _options.Clock).dump()}; });
 }
 
-std::optional<Response> Service::AnswerAtOnce(std::string_view operation) const {
-  if (operation != SignInOperation || !_operations->SignInsAreTurnedAway()) return std::nullopt;
+std::optional<Response> Service::AnswerAtOnce(std::string_view operation, std::string_view address) const {
+  if (operation != SignInOperation || !_operations->TurnsAwaySignIns(address)) return std::nullopt;
   return PassphraseQueue::Busy().ToResponse();
 }
 

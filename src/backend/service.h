@@ -38,10 +38,11 @@ class Service {
   ~Service();
 
   Response Post(const Request& request);
-  // The answer Post would give at once, without waiting on anything, when there is one: a sign-in while the
-  // passphrases waiting to be hashed fill their queue is refused as Busy. A server asks before it hands a
-  // request to a worker, so that a crowd turned away costs no more than reading and answering it.
-  std::optional<Response> AnswerAtOnce(std::string_view operation) const;
+  // The answer Post would give at once, without waiting on anything, when there is one: a sign-in from an address
+  // that has its share of the passphrases waiting to be hashed, in a full queue, is refused as Busy. A server
+  // asks before it hands a request to a worker, so that a crowd turned away costs no more than reading and
+  // answering it.
+  std::optional<Response> AnswerAtOnce(std::string_view operation, std::string_view address) const;
   // The path is already percent-decoded and has no query.
   Response Get(std::string_view path) const;
   // The file on disk that Get would answer with, for a server to send from there in parts; nothing for the

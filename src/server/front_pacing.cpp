@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include "backend/protocol/address_key.h"
+
 namespace backend::front {
 
 using namespace std::chrono_literals;
@@ -13,22 +15,37 @@ std::string AddressOf(const sockaddr_storage& peer) {
     inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
   if (peer.ss_family == AF_INET6)
     inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, text, sizeof text);
-  return text;
+  return CanonicalAddress(text).value_or(text);
+}
+
+bool IsLoopback(const std::string& peer) {
+  const auto address = CanonicalAddress(peer);
+  return address && (address->starts_with("127.") || *address == "::1");
 }
 
 std::string PlayerAddress(const std::string& peer, const http::RequestHead& head) {
-  const bool fromLoopback = peer.starts_with("127.") || peer == "::1" || peer.starts_with("::ffff:127.");
-  return fromLoopback && !head.RealAddress.empty() ? head.RealAddress : peer;
+  if (!IsLoopback(peer)) return peer;
+  return CanonicalAddress(head.RealAddress).value_or(peer);
+}
+
+bool ConnectionShares::Take(const std::string& network) {
+  const std::scoped_lock lock(_mutex);
+  std::size_t& held = _held[network];
+  if (held >= ConnectionsOfOneAddress) return false;
+  ++held;
+  return true;
+}
+
+void ConnectionShares::Give(const std::string& network) {
+  const std::scoped_lock lock(_mutex);
+  const auto found = _held.find(network);
+  if (found == _held.end()) return;
+  if (--found->second == 0) _held.erase(found);
 }
 
 bool RefusalCounts::Pause(const std::string& address, Clock::time_point now) {
   const std::scoped_lock lock(_mutex);
-  if (_counts.size() >= MaxAddresses) {
-    std::erase_if(_counts, [now](const auto& count) { return now - count.second.Since >= 1s; });
-    // Forgetting only makes some refusals prompt again.
-    if (_counts.size() >= MaxAddresses / 2) _counts.clear();
-  }
-  Count& count = _counts[address];
+  Count& count = _counts.Touch(NetworkKey(address));
   if (now - count.Since >= 1s) count = {now, 0};
   return ++count.Refused > PromptRefusalsASecond;
 }

@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/protocol/address_key.h"
 #include "backend/service.h"
 #include "server/front_answers.h"
 #include "server/front_pacing.h"
@@ -58,6 +59,7 @@ constexpr std::uint64_t ListenerId = 0;
 constexpr std::uint64_t WakeId = 1;
 constexpr std::string_view ApiPath = "/api/";
 constexpr std::string_view TicketPrefix = "Bearer ";
+constexpr std::string_view ShareTaken = "this address has too many connections; try again in a moment";
 
 class Loop;
 
@@ -110,9 +112,9 @@ Answer Handle(Service& service, Exchange& exchange) {
 }
 
 // What the backend can answer without a worker, such as a sign-in in a crowd that it turns away.
-std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHead& head) {
+std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHead& head, const std::string& player) {
   if (head.Method != "POST" || !head.Path.starts_with(ApiPath)) return std::nullopt;
-  const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()));
+  const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()), player);
   if (!response) return std::nullopt;
   return FromBackend(*response, head);
 }
@@ -134,6 +136,9 @@ struct Shared {
   std::atomic<bool> Stopping = false;
   // Across every loop, so that the bound is the server's.
   std::atomic<std::size_t> Connections = 0;
+  // Connections turned away that are told so before they close, outside the bound above but bounded as well.
+  std::atomic<std::size_t> Refusing = 0;
+  front::ConnectionShares Shares;
   front::RefusalCounts Refusals;
 
   std::mutex WorkMutex;
@@ -210,7 +215,9 @@ class Loop {
     std::uint64_t Id = 0;
     int Socket = -1;  // -1 once dropped
     std::string Address;
-    std::string Player;  // the address that the request names, from the proxy
+    std::string Player;     // the address that the request names, from the proxy
+    std::string Share;      // the network whose share of the connections this one counts in; empty for none
+    bool Refusing = false;  // turned away, and so outside the server's bound
     State Is = State::Waiting;
     Clock::time_point Deadline;
     Clock::time_point Started;  // the request's first byte
@@ -283,20 +290,27 @@ class Loop {
         }
         return;
       }
-      if (_shared.Connections.fetch_add(1) >= MaxConnections) {
-        _shared.Connections.fetch_sub(1);
-        const Answer busy = Refused({503, "the server has too many connections; try again in a moment"});
-        [[maybe_unused]] const auto sent = send(socket, busy.Bytes.data(), busy.Bytes.size(), MSG_NOSIGNAL);
-        close(socket);
-        continue;
-      }
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-      Open(socket, front::AddressOf(peer));
+      std::string address = front::AddressOf(peer);
+      // Behind the proxy the address is known only from a request's head.
+      std::string share = front::IsLoopback(address) ? std::string() : NetworkKey(address);
+      if (_shared.Connections.fetch_add(1) >= MaxConnections) {
+        _shared.Connections.fetch_sub(1);
+        TurnAway(socket, std::move(address), "the server has too many connections; try again in a moment");
+        continue;
+      }
+      if (!share.empty() && !_shared.Shares.Take(share)) {
+        _shared.Connections.fetch_sub(1);
+        TurnAway(socket, std::move(address), ShareTaken);
+        continue;
+      }
+      Connection& connection = Open(socket, std::move(address));
+      connection.Share = std::move(share);
     }
   }
 
-  void Open(int socket, std::string address) {
+  Connection& Open(int socket, std::string address) {
     const std::uint64_t id = _nextId++;
     Connection& connection = _connections[id];
     connection.Id = id;
@@ -304,6 +318,22 @@ class Loop {
     connection.Address = std::move(address);
     connection.Deadline = Clock::now() + IdleTimeout;
     Watch(socket, id, EPOLLIN, EPOLL_CTL_ADD);
+    return connection;
+  }
+
+  // Answers 503 and closes without a reset: what the client sent meanwhile is read and dropped for a moment, as
+  // after a last answer. Beyond a bound of such connections they are closed at once.
+  void TurnAway(int socket, std::string address, std::string_view why) {
+    const Answer busy = Refused({503, std::string(why)});
+    if (_shared.Refusing.fetch_add(1) >= MaxConnections) {
+      _shared.Refusing.fetch_sub(1);
+      [[maybe_unused]] const auto sent = send(socket, busy.Bytes.data(), busy.Bytes.size(), MSG_NOSIGNAL);
+      close(socket);
+      return;
+    }
+    Connection& connection = Open(socket, std::move(address));
+    connection.Refusing = true;
+    Send(connection, busy);
   }
 
   void Read(Connection& connection) {
@@ -354,6 +384,8 @@ class Loop {
         return;
       }
       connection.Head = std::move(std::get<http::RequestHead>(head));
+      connection.Player = front::PlayerAddress(connection.Address, *connection.Head);
+      if (!CountShare(connection)) return;
       connection.Body.emplace(*connection.Head, MaxRequestBytes);
       connection.Continued = false;
       connection.At = end;
@@ -375,8 +407,7 @@ class Loop {
       return;
     }
 
-    connection.Player = front::PlayerAddress(connection.Address, *connection.Head);
-    if (auto answer = AnswerAtOnce(_shared.Backend, *connection.Head)) {
+    if (auto answer = AnswerAtOnce(_shared.Backend, *connection.Head, connection.Player)) {
       connection.Head.reset();
       connection.Body.reset();
       Compact(connection);
@@ -392,6 +423,28 @@ class Loop {
     Watch(connection.Socket, connection.Id, 0);
     Compact(connection);
     _shared.Queue(std::move(exchange));
+  }
+
+  // Counts a connection from the proxy in the share of the player that its request names, which may differ from
+  // one request to the next; false when that player holds its share already, and the connection is turned away.
+  bool CountShare(Connection& connection) {
+    if (!front::IsLoopback(connection.Address) || connection.Player == connection.Address) return true;
+    std::string share = NetworkKey(connection.Player);
+    if (share == connection.Share) return true;
+    if (!connection.Share.empty()) _shared.Shares.Give(std::exchange(connection.Share, {}));
+    if (_shared.Shares.Take(share)) {
+      connection.Share = std::move(share);
+      return true;
+    }
+    // Out of the server's bound at once, so that the connections turned away leave room for others.
+    if (_shared.Refusing.fetch_add(1) < MaxConnections) {
+      connection.Refusing = true;
+      _shared.Connections.fetch_sub(1);
+    } else {
+      _shared.Refusing.fetch_sub(1);
+    }
+    Reject(connection, {503, std::string(ShareTaken)});
+    return false;
   }
 
   static void Compact(Connection& connection) {
@@ -491,6 +544,7 @@ class Loop {
 
   void Drop(Connection& connection) {
     if (connection.Socket < 0) return;
+    if (!connection.Share.empty()) _shared.Shares.Give(std::exchange(connection.Share, {}));
     CloseFile(connection.Out);
     epoll_ctl(_epoll, EPOLL_CTL_DEL, connection.Socket, nullptr);
     close(connection.Socket);
@@ -528,8 +582,15 @@ class Loop {
   }
 
   void Forget() {
-    _shared.Connections.fetch_sub(
-        std::erase_if(_connections, [](const auto& entry) { return entry.second.Socket < 0; }));
+    std::size_t counted = 0;
+    std::size_t refusing = 0;
+    std::erase_if(_connections, [&](const auto& entry) {
+      if (entry.second.Socket >= 0) return false;
+      ++(entry.second.Refusing ? refusing : counted);
+      return true;
+    });
+    _shared.Connections.fetch_sub(counted);
+    _shared.Refusing.fetch_sub(refusing);
   }
 
   Shared& _shared;

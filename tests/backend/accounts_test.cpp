@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/accounts/attempt_limits.h"
 #include "backend/accounts/hashing_processes.h"
 #include "backend/accounts/passphrase_queue.h"
 #include "backend/accounts/secrets.h"
@@ -240,10 +241,10 @@ TEST_F(AccountsTest, AnAvatarIsOnAPublicHostOrThePlayersOwnPicture) {
 TEST(PassphraseQueueTest, HashesInProcessesOfItsOwnAndByItselfOnceTheyAreGone) {
   HashingProcesses processes(2);
   PassphraseQueue queue(2, 4, &processes);
-  const std::string hash = queue.Hash("correct horse");
+  const std::string hash = queue.Hash("correct horse", "");
   EXPECT_TRUE(MatchesPassphrase(hash, "correct horse"));
-  EXPECT_TRUE(queue.Matches(HashPassphrase("battery staple"), "battery staple"));
-  EXPECT_FALSE(queue.Matches(hash, "correct horsE"));
+  EXPECT_TRUE(queue.Matches(HashPassphrase("battery staple"), "battery staple", ""));
+  EXPECT_FALSE(queue.Matches(hash, "correct horsE", ""));
 
   std::ifstream children(fmt::format("/proc/self/task/{}/children", gettid()));
   for (pid_t child = 0; children >> child;) {
@@ -251,9 +252,23 @@ TEST(PassphraseQueueTest, HashesInProcessesOfItsOwnAndByItselfOnceTheyAreGone) {
     waitpid(child, nullptr, 0);
   }
   for (int i = 0; i < 2; ++i) {
-    EXPECT_TRUE(queue.Matches(hash, "correct horse"));
-    EXPECT_TRUE(MatchesPassphrase(queue.Hash("staple"), "staple"));
+    EXPECT_TRUE(queue.Matches(hash, "correct horse", ""));
+    EXPECT_TRUE(MatchesPassphrase(queue.Hash("staple", ""), "staple"));
   }
+}
+
+// A full table forgets the address left alone longest, and counts a newcomer like any other.
+TEST(AddressQuotaTest, AFullTableForgetsTheLeastRecentAddressAndCountsANewcomer) {
+  const std::chrono::sys_seconds now{std::chrono::hours(1000)};
+  AddressQuota quota(64, "bytes", 3);
+  for (const char* address : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) quota.Take(address, 60, now);
+  quota.Take("10.0.0.1", 1, now);
+
+  EXPECT_THROW(quota.Take("10.0.0.4", 65, now), Refusal);
+  quota.Take("10.0.0.4", 64, now);
+  EXPECT_THROW(quota.Take("10.0.0.4", 1, now), Refusal);
+  EXPECT_THROW(quota.Take("10.0.0.1", 4, now), Refusal);
+  EXPECT_NO_THROW(quota.Take("10.0.0.2", 64, now));
 }
 
 }  // namespace

@@ -176,6 +176,77 @@ TEST(ServerConnectionsTest, TurnsAwayConnectionsBeyondItsBound) {
   EXPECT_EQ(status, 200);
 }
 
+// Each connection is answered 503 or held; none is reset. Gives how many are held.
+int HeldOrRefused(std::vector<std::unique_ptr<RawConnection>>& connections) {
+  std::vector<int> statuses(connections.size());
+  for (const auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;) {
+    for (std::size_t at = 0; at < connections.size(); ++at) {
+      if (statuses[at] == 0) statuses[at] = connections[at]->Read(std::chrono::milliseconds(0)).Status;
+    }
+  }
+  int held = 0;
+  for (std::size_t at = 0; at < connections.size(); ++at) {
+    SCOPED_TRACE(at);
+    if (statuses[at] == 0) {
+      EXPECT_FALSE(connections[at]->AwaitClose(std::chrono::milliseconds(0)));
+      EXPECT_FALSE(connections[at]->WasReset());
+      ++held;
+    } else {
+      EXPECT_EQ(statuses[at], 503);
+    }
+  }
+  return held;
+}
+
+// A player's address, named by the proxy, holds no more than its share of the connections; those beyond it are
+// told so, and another address is served beside them.
+TEST(ServerConnectionsTest, OneAddressHoldsOnlyItsShareOfTheConnections) {
+  const tests::ScratchFolder folder;
+  folder.Write("xpromo/a.json", "a");
+  const tests::ServerProcess server(folder.Path());
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  for (int client = 0; client < 1100; ++client) {
+    crowd.push_back(std::make_unique<RawConnection>(server.Port()));
+    // A body that never comes holds the connection for a minute.
+    crowd.back()->Send(
+        "POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Real-IP: 203.0.113.5\r\nContent-Length: "
+        "2\r\n\r\n");
+  }
+  const int held = HeldOrRefused(crowd);
+  EXPECT_GT(held, 0);
+  EXPECT_LE(held, 100);
+
+  int served = 0;
+  for (int request = 0; request < 198; ++request) {
+    RawConnection other(server.Port());
+    other.Send(Get("/xpromo/a.json", "X-Real-IP: 198.51.100.7\r\n"));
+    if (other.Read().Status == 200) ++served;
+  }
+  EXPECT_EQ(served, 198);
+}
+
+// A connection beyond the server's bound that has already sent its request reads the 503, not a reset.
+TEST(ServerConnectionsTest, AConnectionBeyondTheBoundReadsWhyItIsTurnedAway) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  for (int client = 0; client < 1000; ++client) idle.push_back(std::make_unique<RawConnection>(server.Port()));
+  // Until the server has taken them all in, which it may do in another order than they came.
+  for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;) {
+    RawConnection probe(server.Port());
+    probe.Send(Get("/xpromo/none.json"));
+    if (probe.Read().Status == 503) break;
+  }
+  // A client that sends its whole request before it reads.
+  int turnedAway = 0;
+  for (int client = 0; client < 50; ++client) {
+    httplib::Client beyond(server.Url());
+    const auto answer = beyond.Post("/api/GetRemoteSettings", std::string(4096, ' '), "application/json");
+    if (answer && answer->status == 503) ++turnedAway;
+  }
+  EXPECT_EQ(turnedAway, 50);
+}
+
 TEST(ServerConnectionsTest, ClosesIdleConnectionsAndRequestsThatDoNotArriveInTime) {
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());

@@ -1,7 +1,10 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,11 +69,27 @@ TEST(ServerTest, AnAcknowledgedScoreSurvivesBeingKilled) {
   EXPECT_EQ(second.Stop(SIGTERM), 0);
 }
 
+// Whether the port is free on another loopback address, as it is when the server holds it on 127.0.0.1 alone and
+// not when it holds it on every address. Binding sends nothing anywhere.
+bool FreeBeside(const std::string& port) {
+  const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(port))};
+  inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+  const bool bound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(probe);
+  return bound;
+}
+
 TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
   const tests::ScratchFolder folder;
   std::filesystem::create_directories(folder.Path() / "xpromo");
+  {
+    const tests::ServerProcess everywhere(folder.Path() / "everywhere", {"--port", "0", "--host", "0.0.0.0"});
+    EXPECT_FALSE(FreeBeside(everywhere.Port()));
+  }
   const tests::ServerProcess server(folder.Path());
   EXPECT_TRUE(server.Url().starts_with("http://127.0.0.1:"));
+  EXPECT_TRUE(FreeBeside(server.Port()));
   EXPECT_THROW(tests::ServerProcess(folder.Path() / "other", {"--port", server.Port()}), std::runtime_error);
 
   httplib::Client client(server.Url());
@@ -187,9 +206,11 @@ TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainIsToldSoOnlyAfterAPause) {
   std::mutex mutex;
   std::vector<double> crowdRefusals;  // milliseconds each
   std::vector<double> elsewhereRefusals;
+  int elsewhereSignedIn = 0;
   const auto timed = [&](httplib::Client& client, const std::string& signIn, std::vector<double>& refusals) {
     const auto start = Clock::now();
     const auto answer = client.Post("/api/SignInWithPassphrase", signIn, "application/json");
+    if (answer && answer->status == 200 && &refusals == &elsewhereRefusals) ++elsewhereSignedIn;
     if (!answer || answer->status != 503 || json::parse(answer->body).at("errorCode") != 1202) return;
     const std::scoped_lock lock(mutex);
     refusals.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -218,7 +239,8 @@ TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainIsToldSoOnlyAfterAPause) {
   };
   EXPECT_LE(prompt(crowdRefusals), 16 * (seconds + 1)) << crowdRefusals.size() << " refusals in " << seconds << " s";
   EXPECT_GT(std::ssize(crowdRefusals), prompt(crowdRefusals));
-  EXPECT_GT(elsewhereRefusals.size(), 0u);
+  // Elsewhere has its share of the sign-ins, and any refusal is prompt.
+  EXPECT_GT(elsewhereSignedIn, 0);
   EXPECT_EQ(prompt(elsewhereRefusals), std::ssize(elsewhereRefusals));
 }
 
@@ -244,6 +266,55 @@ TEST(ServerTest, AnAddressAskingAgainAndAgainForANameThatWaitsIsToldSoOnlyAfterA
   }
   EXPECT_LE(prompt, 16);
   EXPECT_GE(waited, 16);
+}
+
+// However many other addresses are turned away meanwhile, one each, an address that is turned away again and
+// again stays held.
+TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
+  using Clock = std::chrono::steady_clock;
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
+  for (int guess = 0; guess < 6; ++guess) SignIn(server, "Ada", fmt::format("wrong guess {}", guess), "10.0.0.1");
+  const std::string signIn = json{{"provider", "social"}, {"name", "Ada"}, {"passphrase", "correct horse"}}.dump();
+
+  constexpr int Others = 30'000;
+  std::atomic<int> nextOther = 0;
+  std::atomic<int> othersRefused = 0;
+  std::atomic<int> prompt = 0;
+  std::atomic<bool> stop = false;
+  const auto start = Clock::now();
+  {
+    std::vector<std::jthread> clients;
+    for (int held = 0; held < 8; ++held) {
+      clients.emplace_back([&] {
+        httplib::Client client = Impatient(server);
+        client.set_default_headers({{"X-Real-IP", "10.0.7.1"}});
+        while (!stop) {
+          const auto sent = Clock::now();
+          const auto answer = client.Post("/api/SignInWithPassphrase", signIn, "application/json");
+          if (answer && answer->status == 429 && Clock::now() - sent < std::chrono::milliseconds(250)) ++prompt;
+        }
+      });
+    }
+    std::vector<std::jthread> others;
+    for (int rotator = 0; rotator < 16; ++rotator) {
+      others.emplace_back([&] {
+        httplib::Client client = Impatient(server);
+        for (int other = nextOther++; other < Others && Clock::now() - start < std::chrono::seconds(10);
+             other = nextOther++) {
+          const httplib::Headers address = {{"X-Real-IP", fmt::format("10.1.{}.{}", other / 250, other % 250)}};
+          const auto answer = client.Post("/api/SignInWithPassphrase", address, signIn, "application/json");
+          if (answer && answer->status == 429) ++othersRefused;
+        }
+      });
+    }
+    others.clear();
+    stop = true;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_GT(othersRefused, 10'000);
+  EXPECT_LE(prompt, 16 * (seconds + 1)) << othersRefused << " others turned away in " << seconds << " s";
 }
 
 // Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
@@ -286,11 +357,13 @@ TEST(ServerTest, ABurstOfGuessesGetsNoMoreTriesThanGuessesInTurn) {
       guessers.emplace_back([&, guess] {
         const int code =
             ErrorCodeOf(SignIn(server, "Ada", fmt::format("wrong guess {}", guess), fmt::format("10.0.4.{}", guess)));
-        ++(code == 1003 ? tried : waited);
+        if (code == 1003) ++tried;
+        if (code == 1203) ++waited;
       });
     }
   }
   EXPECT_LE(tried, 6);
+  // Busy, or a failure, is neither a try nor a wait.
   EXPECT_EQ(tried + waited, 16);
 }
 
@@ -323,6 +396,92 @@ TEST(ServerTest, OneAddressMakesOnlySoManyAccountsAndWritesOnlySoMuchAnHour) {
   }
   EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.1")), 1204);
   EXPECT_EQ(ErrorCodeOf(PostText(server, "CommitSavedGame", save, ticket, "10.0.3.2")), 0);
+}
+
+// Every spelling of one address is one address, an IPv4 address written as IPv6 is that IPv4 address, and an
+// IPv6 network of one subscriber is one: for the account limit, and for the pause before a refusal.
+TEST(ServerTest, LimitsAndPausesCountAnAddressHoweverItIsWritten) {
+  using Clock = std::chrono::steady_clock;
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  const auto login = [&](const std::string& device, const std::string& address) {
+    return Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", device}, {"createAccount", true}}, {},
+                address);
+  };
+  std::vector<std::string> ipv6Network;
+  for (int host = 0; host < 40; ++host) ipv6Network.push_back(fmt::format("2001:db8:5:6:{:x}::{:x}", host, host + 1));
+  const std::vector<std::vector<std::string>> spellings = {
+      {"198.51.100.7", "::ffff:198.51.100.7", "::FFFF:C633:6407", "0:0:0:0:0:ffff:c633:6407"},
+      {"2001:db8:7::1", "2001:DB8:7:0::1", "2001:0db8:0007:0000:0000:0000:0000:0001", "2001:db8:7::0.0.0.1"},
+      ipv6Network,
+  };
+  for (const auto& addresses : spellings) {
+    SCOPED_TRACE(addresses[1]);
+    int made = 0;
+    for (int device = 0; device < 40; ++device) {
+      const std::string address = addresses[device % addresses.size()];
+      if (login(fmt::format("{} {}", addresses[1], device), address).contains("ticket")) ++made;
+    }
+    EXPECT_EQ(made, 30);
+
+    // Refused side by side, more than 16 in a second: those beyond are held.
+    std::atomic<int> held = 0;
+    {
+      std::vector<std::jthread> askers;
+      for (int asker = 0; asker < 40; ++asker) {
+        askers.emplace_back([&, asker] {
+          const auto start = Clock::now();
+          EXPECT_EQ(ErrorCodeOf(login(fmt::format("more {}", asker), addresses[asker % addresses.size()])), 1204);
+          if (Clock::now() - start >= std::chrono::milliseconds(400)) ++held;
+        });
+      }
+    }
+    EXPECT_GE(held, 40 - 16 - 4);
+  }
+  // Another IPv4 address written as IPv6 still has its own.
+  EXPECT_TRUE(login("elsewhere", "::ffff:203.0.113.9").contains("ticket"));
+}
+
+// One address signing in to its own accounts as fast as it can takes no more than its share of the passphrases'
+// queue: a player at another address is never turned away as Busy meanwhile.
+TEST(ServerTest, ACrowdAtOneAddressLeavesAnotherAddressItsShareOfSignIns) {
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  std::vector<std::string> crowd;
+  for (int user = 0; user < 8; ++user) {
+    crowd.push_back(
+        json{{"provider", "social"}, {"name", fmt::format("Crowd {}", user)}, {"passphrase", "correct horse"}}.dump());
+    ASSERT_TRUE(PostText(server, "SignInWithPassphrase", crowd.back(), {}, "10.0.5.1").contains("token"));
+  }
+  ASSERT_TRUE(SignIn(server, "Elsewhere", "correct horse", "10.0.6.1").contains("token"));
+
+  std::atomic<int> crowdBusy = 0;
+  std::atomic<bool> stop = false;
+  int signedIn = 0;
+  int busy = 0;
+  {
+    std::vector<std::jthread> flood;
+    for (int flooder = 0; flooder < 32; ++flooder) {
+      flood.emplace_back([&, flooder] {
+        httplib::Client client = Impatient(server);
+        client.set_default_headers({{"X-Real-IP", "10.0.5.1"}});
+        while (!stop) {
+          const auto answer = client.Post("/api/SignInWithPassphrase", crowd[flooder % 8], "application/json");
+          if (answer && answer->status == 503) ++crowdBusy;
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      const int code = ErrorCodeOf(SignIn(server, "Elsewhere", "correct horse", "10.0.6.1"));
+      if (code == 0) ++signedIn;
+      if (code == 1202) ++busy;
+    }
+    stop = true;
+  }
+  EXPECT_GT(crowdBusy, 0);
+  EXPECT_EQ(busy, 0);
+  EXPECT_EQ(signedIn, 40);
 }
 
 TEST(ServerTest, NamesAlikeAreOneUserAndPicturesAndAvatarsAreOnlyOfRealOnes) {

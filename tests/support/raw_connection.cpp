@@ -7,13 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace tests {
 
 using Clock = std::chrono::steady_clock;
 
-RawConnection::RawConnection(const std::string& port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+RawConnection::RawConnection(const std::string& port, int receiveBuffer) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+  // Before connecting, so that the window offered at the start is no larger.
+  if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   if (connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     close(_socket);
@@ -62,6 +65,16 @@ bool RawConnection::AwaitClose(std::chrono::milliseconds patience) {
   return _closed;
 }
 
+bool RawConnection::TakeSome(std::size_t bytes) {
+  if (_closed) return false;
+  char some[65536];
+  const ssize_t size = recv(_socket, some, std::min(bytes, sizeof some), MSG_DONTWAIT);
+  if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
+  _reset = size < 0 && errno == ECONNRESET;
+  _closed = size <= 0;
+  return !_closed;
+}
+
 bool RawConnection::Receive(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   pollfd ready{.fd = _socket, .events = POLLIN};
@@ -69,6 +82,7 @@ bool RawConnection::Receive(Clock::time_point deadline) {
   if (left < 0 || poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
   char bytes[65536];
   const ssize_t size = recv(_socket, bytes, sizeof bytes, 0);
+  _reset = size < 0 && errno == ECONNRESET;
   _closed = size <= 0;
   if (_closed) return false;
   _received.append(bytes, size);

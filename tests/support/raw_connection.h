@@ -19,8 +19,9 @@ class RawConnection {
     std::string Body;
   };
 
-  // Throws std::runtime_error when it cannot connect.
-  explicit RawConnection(const std::string& port);
+  // Throws std::runtime_error when it cannot connect. A `receiveBuffer` of bytes keeps the client's window that
+  // small, as a slow reader's may be; 0 leaves the system's.
+  explicit RawConnection(const std::string& port, int receiveBuffer = 0);
   ~RawConnection();
   RawConnection(const RawConnection&) = delete;
   RawConnection& operator=(const RawConnection&) = delete;
@@ -33,6 +34,11 @@ class RawConnection {
   Answer ReadHead(std::chrono::milliseconds patience = std::chrono::seconds(3));
   // Whether the server closes the connection within the time, with or without a last answer.
   bool AwaitClose(std::chrono::milliseconds patience);
+  // Reads at most `bytes` of what has arrived, as a slow reader would; false once the server has closed or reset
+  // the connection.
+  bool TakeSome(std::size_t bytes);
+  // Whether the server reset the connection, not closed it.
+  bool WasReset() const { return _reset; }
 
  private:
   Answer Take(std::chrono::steady_clock::time_point deadline, bool withBody);
@@ -41,6 +47,7 @@ class RawConnection {
   int _socket;
   std::string _received;
   bool _closed = false;
+  bool _reset = false;
 };
 
 // A header line's value, or nothing.

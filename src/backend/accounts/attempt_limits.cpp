@@ -1,11 +1,9 @@
 #include "backend/accounts/attempt_limits.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <array>
 #include <utility>
 
+#include "backend/protocol/address_key.h"
 #include "backend/protocol/refusal.h"
 
 namespace backend {
@@ -21,21 +19,9 @@ constexpr std::chrono::seconds LongestWait = 15min;
 // Failures this old are forgiven.
 constexpr std::chrono::seconds Memory = 1h;
 constexpr std::chrono::seconds QuotaPeriod = 1h;
-// Beyond this many names and addresses the forgiven ones are dropped.
-constexpr std::size_t MostRemembered = 100'000;
 
 std::string UserKey(std::string_view user) { return "user " + std::string(user); }
-// One subscriber usually holds a whole /64 of IPv6 addresses, so they count as one.
-std::string Network(std::string_view address) {
-  std::array<unsigned char, 16> bytes{};
-  if (inet_pton(AF_INET6, std::string(address).c_str(), bytes.data()) != 1) return std::string(address);
-  std::fill(bytes.begin() + 8, bytes.end(), 0);
-  std::array<char, INET6_ADDRSTRLEN> text{};
-  inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
-  return std::string(text.data()) + "/64";
-}
-
-std::string AddressKey(std::string_view address) { return "address " + Network(address); }
+std::string AddressKey(std::string_view address) { return "address " + NetworkKey(address); }
 
 }  // namespace
 
@@ -52,12 +38,8 @@ PassphraseBackoff::Attempt::Attempt(PassphraseBackoff& backoff, std::string user
       (!_address.empty() && _backoff.Waits(_address, FreeFailuresOfAddress, now))) {
     throw Refusal(ErrorCode::TooManyAttempts, "too many wrong passphrases; wait a while before trying again");
   }
-  if (_backoff._failures.size() >= MostRemembered) {
-    std::erase_if(_backoff._failures,
-                  [&](const auto& entry) { return entry.second.UnderWay == 0 && entry.second.Last + Memory <= now; });
-  }
-  _backoff.Start(_user, now);
-  if (!_address.empty()) _backoff.Start(_address, now);
+  _backoff.Start(_user);
+  if (!_address.empty()) _backoff.Start(_address);
 }
 
 PassphraseBackoff::Attempt::~Attempt() {
@@ -78,34 +60,26 @@ void PassphraseBackoff::Attempt::Succeeded() {
   const std::scoped_lock lock(_backoff._mutex);
   _ended = true;
   _backoff.End(_user, FreeFailuresOfUser, false, _now);
-  if (const auto found = _backoff._failures.find(_user); found != _backoff._failures.end()) found->second.Count = 0;
+  if (Failures* failures = _backoff._failures.Find(_user)) failures->Count = 0;
   if (!_address.empty()) _backoff.End(_address, FreeFailuresOfAddress, false, _now);
 }
 
 // Tries under way count as failures to come, so that beyond the free ones only one is under way at a time.
 bool PassphraseBackoff::Waits(const std::string& key, int freeFailures, std::chrono::sys_seconds now) const {
-  const auto found = _failures.find(key);
-  if (found == _failures.end()) return false;
-  const Failures& failures = found->second;
+  const Failures* found = _failures.Find(key);
+  if (!found) return false;
+  const Failures& failures = *found;
   const int count = failures.Last + Memory <= now ? 0 : failures.Count;
   const bool oneTooMany = failures.UnderWay > 0 && count + failures.UnderWay >= freeFailures;
   return now < failures.WaitUntil || oneTooMany;
 }
 
-// A full table counts nobody new rather than let the server run out of memory.
-void PassphraseBackoff::Start(const std::string& key, std::chrono::sys_seconds now) {
-  auto found = _failures.find(key);
-  if (found == _failures.end()) {
-    if (_failures.size() >= MostRemembered) return;
-    found = _failures.emplace(key, Failures{.Last = now}).first;
-  }
-  ++found->second.UnderWay;
-}
+void PassphraseBackoff::Start(const std::string& key) { ++_failures.Touch(key).UnderWay; }
 
 void PassphraseBackoff::End(const std::string& key, int freeFailures, bool failed, std::chrono::sys_seconds now) {
-  const auto found = _failures.find(key);
-  if (found == _failures.end()) return;
-  Failures& failures = found->second;
+  Failures* found = _failures.Find(key);
+  if (!found) return;
+  Failures& failures = *found;
   failures.UnderWay = std::max(failures.UnderWay - 1, 0);
   if (!failed) return;
   if (failures.Last + Memory <= now) failures.Count = 0;
@@ -119,16 +93,7 @@ void PassphraseBackoff::End(const std::string& key, int freeFailures, bool faile
 void AddressQuota::Take(std::string_view address, std::int64_t amount, std::chrono::sys_seconds now) {
   if (address.empty()) return;
   const std::scoped_lock lock(_mutex);
-  const std::string key = Network(address);
-  auto found = _used.find(key);
-  if (found == _used.end()) {
-    if (_used.size() >= MostRemembered) {
-      std::erase_if(_used, [&](const auto& entry) { return entry.second.Since + QuotaPeriod <= now; });
-      if (_used.size() >= MostRemembered) return;
-    }
-    found = _used.emplace(key, Used{now, 0}).first;
-  }
-  Used& used = found->second;
+  Used& used = _used.Touch(NetworkKey(address));
   if (used.Since + QuotaPeriod <= now) used = {now, 0};
   if (used.Amount + amount > _perHour) {
     throw Refusal(ErrorCode::LimitReached, "too many " + _what + " from this address this hour");

@@ -4,19 +4,28 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "backend/protocol/recent_table.h"
 
 namespace backend {
+
+// Beyond this many names and addresses, the one left alone longest is forgotten: each takes a hundred bytes or
+// so.
+inline constexpr std::size_t MostRemembered = 100'000;
 
 // Wrong passphrases: a few are free, then each one makes the next sign-in wait twice as long as before, up to a
 // cap. A right passphrase clears the user's count. Beyond the free ones a user or an address has only one try
 // under way at a time, so that a burst of tries at once gains nothing over one after another.
 class PassphraseBackoff {
  public:
+  // Names and addresses beyond `remembered` forget the one left alone longest.
+  explicit PassphraseBackoff(std::size_t remembered = MostRemembered) : _failures(remembered) {}
+
   // One try at a known user's passphrase. It counts as neither wrong nor right unless it is said to be.
   class Attempt {
    public:
@@ -48,17 +57,19 @@ class PassphraseBackoff {
   };
 
   bool Waits(const std::string& key, int freeFailures, std::chrono::sys_seconds now) const;
-  void Start(const std::string& key, std::chrono::sys_seconds now);
+  void Start(const std::string& key);
   void End(const std::string& key, int freeFailures, bool failed, std::chrono::sys_seconds now);
 
   std::mutex _mutex;
-  std::unordered_map<std::string, Failures> _failures;
+  RecentTable<Failures> _failures;
 };
 
 // So much of something per address an hour, such as new accounts or bytes of saved games.
 class AddressQuota {
  public:
-  AddressQuota(std::int64_t perHour, std::string what) : _perHour(perHour), _what(std::move(what)) {}
+  // Addresses beyond `remembered` forget the one left alone longest.
+  AddressQuota(std::int64_t perHour, std::string what, std::size_t remembered = MostRemembered)
+      : _perHour(perHour), _what(std::move(what)), _used(remembered) {}
 
   // Throws a Refusal with ErrorCode::LimitReached, and takes nothing, when `amount` is more than the address has
   // left this hour.
@@ -73,7 +84,7 @@ class AddressQuota {
   const std::int64_t _perHour;
   const std::string _what;
   std::mutex _mutex;
-  std::unordered_map<std::string, Used> _used;
+  RecentTable<Used> _used;
 };
 
 }  // namespace backend

@@ -39,13 +39,13 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
   const std::string& name = call.Input.Name("name");
   const std::string& passphrase = PassphraseOf(call);
 
-  _passphrases.CheckRoom();
+  if (_passphrases.TurnsAway(call.Address)) throw PassphraseQueue::Busy();
   std::optional<User> known;
   exclusively([&] { known = FindUser(provider, name); });
   if (known) {
     // Checked before the costly hash, and whether or not the passphrase is right: a guess learns nothing.
     PassphraseBackoff::Attempt attempt = _backoff.Begin(known->Id, call.Address, call.Now);
-    if (!_passphrases.Matches(known->PassphraseHash, passphrase)) {
+    if (!_passphrases.Matches(known->PassphraseHash, passphrase, call.Address)) {
       attempt.Failed();
       throw NameTaken();
     }
@@ -54,7 +54,7 @@ nlohmann::json IdentityProviders::SignIn(const Call& call, const Exclusively& ex
     if (HasHiddenCharacters(name)) Arguments::Refuse("name", "free of invisible and direction-changing characters");
     _newUsers.Take(call.Address, 1, call.Now);
   }
-  const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase)};
+  const User user = known ? *known : User{NewPublicId(), name, _passphrases.Hash(passphrase, call.Address)};
 
   nlohmann::json answer;
   exclusively([&] {
