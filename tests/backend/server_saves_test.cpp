@@ -59,7 +59,8 @@ std::string NumberedGame(int number, std::size_t bytes) {
 }
 
 int NumberOfStoredGame(Device& device) {
-  const std::string game = FromBase64(device.Call("ReadSavedGame", {{"name", "game"}}).at("data").get<std::string>()).value_or("");
+  const std::string game =
+      FromBase64(device.Call("ReadSavedGame", {{"name", "game"}}).at("data").get<std::string>()).value_or("");
   return game.empty() ? 0 : std::stoi(game.substr(0, 8));
 }
 
