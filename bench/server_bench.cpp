@@ -166,7 +166,7 @@ BENCHMARK_CAPTURE(ServerUnderLoad, DuringSignInFlood, true)
     ->Unit(benchmark::kMillisecond);
 
 // 32 players each saving a 1 MiB game again the moment the last is stored, each time from another address of
-// their own so that no hourly limit stops them, while one more player asks for the remote settings.
+// their own so that no hourly limit stops them, while one more player asks for the remote settings, or for a board.
 constexpr int Savers = 32;
 constexpr std::size_t SavedGameBytes = std::size_t{1} << 20;
 constexpr int Reads = 1'000;
@@ -179,7 +179,7 @@ std::string TicketOf(httplib::Client& client, const std::string& device) {
       .at("ticket");
 }
 
-void ReadsBesideSaves(benchmark::State& state) {
+void ReadsBesideSaves(benchmark::State& state, const std::string& operation, const json& body) {
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
   std::minstd_rand random(7);
@@ -216,7 +216,7 @@ void ReadsBesideSaves(benchmark::State& state) {
     };
     while (reading()) {
       const auto asked = Clock::now();
-      Post(reader, "GetRemoteSettings", json::object());
+      Post(reader, operation, body);
       times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
     }
   }
@@ -230,6 +230,21 @@ void ReadsBesideSaves(benchmark::State& state) {
   state.counters["saves_per_second"] = (saved - savedBefore) / seconds;
   state.SetLabel("budget: 99% of reads within 100 ms while 32 players save 1 MiB games");
 }
-BENCHMARK(ReadsBesideSaves)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadsBesideSaves, Settings, "GetRemoteSettings", json::object())
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadsBesideSaves, Board, "ExecuteFunction",
+                  {{"functionName", "GetSegmentedLeaderboard"},
+                   {"functionParameter",
+                    {{"fighterLv", 1},
+                     {"rocketLv", 0},
+                     {"goldDroneLv", 0},
+                     {"lightningLv", 0},
+                     {"version", 4},
+                     {"maxResultsCount", 50}}}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -96,6 +96,9 @@ class Service::Operations {
     // place, once the ticket has been checked.
     std::optional<json> body;
     if (request.Body.size() <= operation.MaxBytes) body = Parse(request.Body, operation.MaxBytes);
+    // Large writes wait for each other before their turn, so that at most one is ever ahead of another operation.
+    std::unique_lock<std::mutex> largeWrite(_largeWrites, std::defer_lock);
+    if (operation.MaxBytes > SmallRequestBytes) largeWrite.lock();
     json answer;
     Exclusively([&] {
       // Read in turn, so that no score reaches a day after its awards have begun.
@@ -173,6 +176,7 @@ class Service::Operations {
   }
 
   std::mutex _mutex;
+  std::mutex _largeWrites;
   FolderLock _lock;
   Database _database;
   ReadingConnections _readers;
