@@ -8,7 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float Depth = 9;
 constexpr float Travel = 7;
 constexpr Color Disabled = Color::Hex(0xB4B0BE);
 
@@ -48,13 +47,13 @@ Image& Key::AddGlyph(Picture picture, float size) {
 }
 
 Rect Key::ContentBox(const Rect& box) {
-  return Rect{box.Min, box.Max - Vec2(0, Depth)}.Moved({0, IsHeld() ? Travel : 0});
+  return Rect{box.Min, box.Max - Vec2(0, KeyDepth)}.Moved({0, IsHeld() ? Travel : 0});
 }
 
 void Key::Paint(Painter& painter, const Rect& box) {
   const Color face = Interactable ? Style.Face : Disabled;
   const float radius = std::min(box.Height() * 0.24f, 22.f);
-  const float baseTop = std::max(box.Min.y + Depth, box.Max.y - 2 * radius - Depth);
+  const float baseTop = std::max(box.Min.y + KeyDepth, box.Max.y - 2 * radius - KeyDepth);
   PaintShape(painter, {{box.Min.x, baseTop}, box.Max}, {Mix(face, Ink, 0.45f), radius, Outline, Ink});
   PaintShape(painter, ContentBox(box), {face, radius, Outline, Ink});
 }

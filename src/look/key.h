@@ -23,6 +23,9 @@ inline constexpr KeyStyle Royal{Violet, Paper};
 inline constexpr KeyStyle Fresh{Teal, Ink};
 inline constexpr KeyStyle Dim{Night, Ice};  // a tab that is not chosen
 
+// How far the face stands above the key's base, at the bottom of its box.
+inline constexpr float KeyDepth = 9;
+
 // Its items are laid out in a centred row on its face; change `Layout` for anything else.
 class Key : public engine::Button {
  public:

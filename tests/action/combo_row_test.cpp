@@ -25,6 +25,16 @@ class ComboRow : public PadTest {
   }
 
   static size_t Boxes() { return engine::FindAllWithTag("LineRendererCollider").size(); }
+
+  // How clearly the pad shows that text at its clearest, from 0 (not at all) to 1.
+  static float Clearest(const std::string& value) {
+    float clearest = 0;
+    action::CardCanvas().Pad->Object().Visit([&](engine::GameObject& object) {
+      const auto* text = object.Get<engine::Text>();
+      if (text && text->IsEnabled() && text->Value == value) clearest = std::max(clearest, text->SeenAlpha());
+    });
+    return clearest;
+  }
 };
 
 TEST_F(ComboRow, TheLabelAndTheButtonsAlwaysMatchTheRow) {
@@ -58,6 +68,17 @@ TEST_F(ComboRow, TheKeysEmptyPlaceNeverShowsThroughTheBlinkingKey) {
   }
 }
 
+// Its blink dims the key, but never to an empty box: what the key says stays readable throughout.
+TEST_F(ComboRow, TheBlinkingKeyKeepsSayingWhatItPlays) {
+  Fly(Cards(6, CardUp1));
+  for (int i = 0; i < 6; ++i) Tap({"verticalUpDeck"});
+  for (int frame = 0; frame < 30; ++frame) {
+    Game->Wait(1 / 60.);
+    EXPECT_GE(Clearest("Max!"), 0.9f) << "frame " << frame;
+    EXPECT_GE(Clearest("x6"), 0.9f) << "frame " << frame;
+  }
+}
+
 TEST_F(ComboRow, TheHarvesterTakesEightCards) {
   core::ShipModel::BuyShip(core::ShipType::ShipTypeHarvester);
   core::Status().CurrentShipIndex = 1;
@@ -83,6 +104,23 @@ TEST_F(ComboRow, ACrashRefusesCardsAndHidesTheButtonUntilItIsTakenBack) {
   EXPECT_TRUE(Says("x1"));
   Tap({"verticalUpDeck"});
   EXPECT_THAT(Path().Points(), ElementsAre(Vec3(0), Vec3(-3, 0, 0), Vec3(-3, 0, 2)));
+}
+
+// The key stays hidden while the path runs off the lane, and a press at its place is refused as a card is then.
+TEST_F(ComboRow, APressWhereTheHiddenKeyStoodSaysWhyNothingPlays) {
+  Fly({CardUp1, CardDown1, CardDown1});
+  Tap({"verticalUpDeck"});
+  const engine::Vec2 keyPlace = PixelOf("StartComboActions");
+  Tap({"verticalDownDeck", "verticalDownDeck"});
+  ASSERT_TRUE(Path().ComboCrash());
+  Game->Wait(2);
+  ASSERT_FALSE(Says(core::Tr("ComboPathCrashedHelpText")));
+
+  Game->Press(keyPlace);
+  Game->Release();
+  EXPECT_TRUE(Says(core::Tr("ComboPathCrashedHelpText")));
+  EXPECT_FALSE(Shows("StartComboActions"));
+  EXPECT_THAT(Row(), SizeIs(3));
 }
 
 TEST_F(ComboRow, ThePathLightsWhatItTouchesAndAStepTakesItsBoxAlong) {

@@ -58,10 +58,7 @@ void ComboCardsController::AddCard(CardScript& card) {
   // As a full row does, the hint says why, since a tapped card has no ghost to fly back.
   if (ComboLineController->ComboCrash() || ComboLineController->EndStage()) {
     card.GhostGoToPrevPosition();
-    ComboLineController->LastNode()->Appear();
-    HelpTextAnimation(
-        core::Tr(ComboLineController->ComboCrash() ? "ComboPathCrashedHelpText" : "ComboPathEndedHelpText"));
-    SoundFxManager::ComboCrash();
+    RefuseOnPath();
     return;
   }
 
@@ -102,6 +99,17 @@ void ComboCardsController::StartCombo() {
   core::Hub().PlayerController()->EnqueueCardsActions(GetCards());
   SoundFxManager::StartCombo();
   DisableAnimateComboButton();
+}
+
+void ComboCardsController::RefuseCrashedCombo() {
+  if (GetCardsCount() > 0 && ComboLineController->ComboCrash()) RefuseOnPath();
+}
+
+void ComboCardsController::RefuseOnPath() {
+  ComboLineController->LastNode()->Appear();
+  HelpTextAnimation(
+      core::Tr(ComboLineController->ComboCrash() ? "ComboPathCrashedHelpText" : "ComboPathEndedHelpText"));
+  SoundFxManager::ComboCrash();
 }
 
 // The hint comes back once the last played card has faded.

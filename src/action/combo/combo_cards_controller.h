@@ -31,6 +31,8 @@ class ComboCardsController : public engine::Component {
   void DeleteAllCardsFromCombo();
   // Hands the row to the ship. The cards stay in it until they are played.
   void StartCombo();
+  // For a press where the combo button stood, hidden since its path crashed: refused as a card is then.
+  void RefuseCrashedCombo();
 
   // Makes the count label and the two buttons match the row and its path.
   void UpdateButtons();
@@ -43,6 +45,8 @@ class ComboCardsController : public engine::Component {
 
   // The refusal: the hint shakes up over the row, saying `reason` if there is one.
   void HelpTextAnimation(std::string reason = {});
+  // The refusal of a path that has crashed or reached the end of the stage.
+  void RefuseOnPath();
   void ShowHelpText(bool shown);
   void TuckCards();
 

@@ -248,6 +248,11 @@ void CanvasCardsController::StartComboActions() {
   ComboCardsController->StartCombo();
 }
 
+void CanvasCardsController::ComboPlaceAction() {
+  if (ShipIsBusy()) return;
+  ComboCardsController->RefuseCrashedCombo();
+}
+
 void CanvasCardsController::ClearComboAction() {
   if (ShipIsBusy()) return;
   ComboCardsController->ReturnLastCardFromCombo();

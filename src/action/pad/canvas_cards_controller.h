@@ -95,6 +95,8 @@ class CanvasCardsController : public engine::Component {
   static bool RunIsInPlay();
 
   void StartComboActions();
+  // The combo button's place, under the button.
+  void ComboPlaceAction();
   void ClearComboAction();
   void PauseButtonAction();
   void HelpAction();

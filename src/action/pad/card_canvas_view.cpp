@@ -45,6 +45,11 @@ const StackPlace Stacks[] = {
     {CardDeckPadType::horizontalRightDeck, {2, 1}},
 };
 
+// The combo key's face, which the place under it repeats.
+const Arrangement ComboKeyFace = Column(0, {10, 4}, Align::Center);
+TextStyle ComboCountStyle() { return look::Number().Sized(62); }
+TextStyle ComboWordStyle() { return look::Subheading().Sized(28).Upper().OneLine(); }
+
 Placement CellPlace(Vec2 cell) { return At(anchor::TopLeft, Vec2(20, 0) + cell * Cell, Cell); }
 Placement CardPlace(Vec2 cell) { return At(anchor::TopLeft, Vec2(35, 4) + cell * Cell, CardSize); }
 
@@ -102,6 +107,26 @@ class GivesWayToKey : public Component {
   void LateUpdate() override { Object().Get<Widget>()->Alpha = _key && _key->Object().IsActive() ? 0.f : 1.f; }
 
   Ref<Widget> _key;
+};
+
+// Under the combo key, its count and its word, which its blink lets through, so that the key never seems to leave an
+// empty box. Nothing shows once the key is gone.
+class EchoesComboKey : public Component {
+ public:
+  EchoesComboKey(Widget& key, Text& count, Text& word, const CanvasCardsController& canvas)
+      : _key(key), _count(count), _word(word), _canvas(canvas) {}
+
+ private:
+  void LateUpdate() override {
+    Object().Get<Widget>()->Alpha = _key && _key->Object().IsActive() ? 1.f : 0.f;
+    _count->Value = _canvas->currentMultiplierText->Value;
+    _word->Value = _canvas->ComboText->Value;
+  }
+
+  Ref<Widget> _key;
+  Ref<Text> _count;
+  Ref<Text> _word;
+  Ref<const CanvasCardsController> _canvas;
 };
 
 Shape& AddEmptySlot(GameObject& parent, Placement place, std::string text) {
@@ -163,12 +188,18 @@ void AddRowKeys(CanvasCardsController& canvas) {
 
   const Placement comboPlace = At(anchor::TopRight, {-14, RowTop + 8}, {160, RowHeight - 16});
   Shape& comboSlot = AddEmptySlot(*canvas.Pad, comboPlace, Tr("CanvasCardsComboText"));
+  look::TapArea(comboSlot, Fill(), HANDLER(canvas, ComboPlaceAction));
   auto& combo = AddWidget<look::Key>(*canvas.Pad, comboPlace, look::Go, HANDLER(canvas, StartComboActions));
   comboSlot.ChildWidgets().front()->Object().Add<GivesWayToKey>(combo);
-  combo.Layout = Column(0, {10, 4}, Align::Center);
-  canvas.currentMultiplierText = look::Label(combo, Item(0, 60), look::Number().Sized(62));
-  canvas.ComboText = look::Label(combo, Item(0, 34), look::Subheading().Sized(28).Upper().OneLine());
+  combo.Layout = ComboKeyFace;
+  canvas.currentMultiplierText = look::Label(combo, Item(0, 60), ComboCountStyle());
+  canvas.ComboText = look::Label(combo, Item(0, 34), ComboWordStyle());
   canvas.ComboButton = combo;
+
+  Widget& echo = Group(comboSlot, Fill({0, 0, 0, look::KeyDepth}), ComboKeyFace);
+  Text& count = look::Label(echo, Item(0, 60), ComboCountStyle().In(look::Lime));
+  Text& word = look::Label(echo, Item(0, 34), ComboWordStyle().In(look::Lime));
+  echo.Object().Add<EchoesComboKey>(combo, count, word, canvas);
 
   canvas.TutorialPointer = look::PointingHand(*canvas.Pad, comboPlace);
   canvas.TutorialPointer->SetActive(false);
