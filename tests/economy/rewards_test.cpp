@@ -92,6 +92,34 @@ TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {
   EXPECT_FALSE(QuestKey(FinishPrologue));
 }
 
+// The rows under a claimed quest close its gap only once its reward has been shown, and take no tap while they move:
+// a second tap where the claimed key stood does not land on the next quest's key.
+TEST_F(Rewards, AClaimedQuestsRowLeavesWithoutMovingTheNextUnderTheFinger) {
+  constexpr int DestroyTwentyFive = 103;
+  for (int enemy = 0; enemy < 25; ++enemy) ChallengeController::Perform(ChallengeType::DestroyEnemies);
+  PlayUpTo(101);
+  GoHome();
+  Tap("RewardsAction");
+  ASSERT_TRUE(QuestKey(DestroyTwentyFive));
+  const engine::Vec2 claimed = engine::Screen::ToPixels(QuestKey(DestroyTwentyFive)->Center());
+  const auto scenes = Game->Scenes();
+
+  TapQuest(DestroyTwentyFive);
+  Game->Tap("MainAction");
+  Game->WaitFor("the reward to go", [this] { return !Game->FindWidget("MainAction"); });
+  Game->Press(claimed);
+  Game->Release();
+  Game->Wait(1);
+  EXPECT_EQ(Game->Scenes(), scenes);
+  EXPECT_FALSE(QuestKey(DestroyTwentyFive));
+
+  // Once the rows stand still, the next quest's key takes a tap where the claimed one stood.
+  Game->Press(claimed);
+  Game->Release();
+  Game->Wait(1);
+  EXPECT_NE(Game->Scenes(), scenes);
+}
+
 TEST_F(Rewards, AnOpenQuestLeadsToWhereItIsAdvanced) {
   PlayUpTo(101);
   Record().QuestTutorialDone = false;

@@ -43,10 +43,10 @@ void AddQuestTimer(GameObject& list) {
   timer.Number = look::Label(row, Item(150), look::Number().Sized(34).In(look::Ice).Left());
 }
 
-ChallengeRow& AddChallengeRow(GameObject& list) {
+ChallengeRow& AddChallengeRow(GameObject& list, bool enters) {
   constexpr int StaggeredRows = 8;
   auto& card = look::Panel(list, Item(), look::Card(), Row(look::Gap, 14));
-  card.Object().Add<look::Entrance>(0.04f * static_cast<float>(std::min(list.ChildCount(), StaggeredRows)));
+  if (enters) card.Object().Add<look::Entrance>(0.04f * static_cast<float>(std::min(list.ChildCount(), StaggeredRows)));
   auto& row = card.Object().Add<ChallengeRow>();
 
   row.Reward = AddWidget<RewardView>(look::Panel(card, Item(112, 132), look::Tile()), Centered({100, 112}));
@@ -80,7 +80,7 @@ void BuildAchievements(Scene& scene) {
   look::Label(*quests.AllDone, Item(), look::Body().In(look::Ice), Tr("AchievementsAllDone"));
 
   AddTutorial(quests);
-  frontend::AddModalSet(scene, "ModalSetChallenge");
+  quests.ModalSet = frontend::AddModalSet(scene, "ModalSetChallenge");
 }
 
 }  // namespace economy

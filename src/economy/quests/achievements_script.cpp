@@ -1,11 +1,15 @@
 #include "economy/quests/achievements_script.h"
 
+#include <map>
+
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/countdown_text.h"
 #include "core/progress/progress.h"
 #include "economy/quests/challenge_row.h"
+#include "engine/tween/tweens.h"
 #include "frontend/home/new_home_controller.h"
+#include "frontend/modals/modal_set_controller.h"
 #include "look/theme.h"
 
 namespace economy {
@@ -13,6 +17,22 @@ namespace economy {
 using core::AchievementsType;
 using core::Record;
 using core::Tr;
+
+namespace {
+
+constexpr float GapClosingSeconds = 0.3f;
+
+// By quest.
+std::map<int, float> RowTops(engine::ScrollView& list) {
+  std::map<int, float> tops;
+  for (engine::GameObject* child : list.Object().Children()) {
+    if (const auto* row = child->Get<ChallengeRow>())
+      tops[row->Quest().ChallengeId] = child->Get<engine::Widget>()->Box().Min.y;
+  }
+  return tops;
+}
+
+}  // namespace
 
 void AchievementsTab::SetupStatus(bool selected) {
   BgColor->SetActive(selected);
@@ -39,14 +59,48 @@ void AchievementsScript::Start() {
   TutorialStepObject->SetActive(Record().QuestTutorialUnlocked() && !Record().QuestTutorialDone);
 }
 
-void AchievementsScript::UpdateChallengeList(AchievementsType type) {
+void AchievementsScript::UpdateChallengeList(AchievementsType type) { FillList(type, true); }
+
+void AchievementsScript::FillList(AchievementsType type, bool entering) {
+  _closing.Kill();
+  _gapsToClose = false;
+  ScrollContent->Touchable = true;
   engine::DestroyChildren(*ScrollContent);
   for (const auto& tab : {DailyTab, CareerTab}) tab->SetupStatus(tab->AchievementsType == type);
   if (type == AchievementsType::Daily) AddQuestTimer(*ScrollContent);
 
   const auto quests = ChallengeController::GetAchievements(type);
-  for (const ChallengePtr& quest : quests) AddChallengeRow(*ScrollContent).SetupChallenge(quest, *this);
+  for (const ChallengePtr& quest : quests) AddChallengeRow(*ScrollContent, entering).SetupChallenge(quest, *this);
   AllDone->SetActive(quests.empty());
+}
+
+void AchievementsScript::RefillAfterClaim(AchievementsType type) {
+  const std::map<int, float> stood = RowTops(*ScrollContent);
+  FillList(type, false);
+  for (engine::GameObject* child : ScrollContent->Object().Children()) {
+    const auto* row = child->Get<ChallengeRow>();
+    const auto top = row ? stood.find(row->Quest().ChallengeId) : stood.end();
+    if (top == stood.end()) continue;
+    auto& card = *child->Get<engine::Widget>();
+    card.Place.Offset.y = top->second - card.Box().Min.y;
+    _gapsToClose |= card.Place.Offset.y != 0;
+  }
+  ScrollContent->Touchable = !_gapsToClose;
+}
+
+// Once nothing covers the list.
+void AchievementsScript::Update() {
+  if (_gapsToClose && !ModalSet->BlockRaycastImage->IsActive()) CloseGaps();
+}
+
+void AchievementsScript::CloseGaps() {
+  _gapsToClose = false;
+  engine::Tween closing = engine::Sequence();
+  for (engine::GameObject* child : ScrollContent->Object().Children()) {
+    auto& card = *child->Get<engine::Widget>();
+    if (card.Place.Offset.y != 0) closing.With(engine::SlideTo(card, {}, GapClosingSeconds, engine::Ease::OutCubic));
+  }
+  _closing = Play(closing.Call([this] { ScrollContent->Touchable = true; }).RealTime());
 }
 
 void AchievementsScript::TapTapped(AchievementsType type) {

@@ -3,8 +3,15 @@
 
 #include "core/progress/progress_enums.h"
 #include "engine/base/event.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+
+namespace economy {}  // namespace economy
+
+namespace frontend {
+class ModalSetController;
+}
 
 namespace economy {
 
@@ -39,14 +46,25 @@ class AchievementsScript : public engine::Component {
   engine::Ref<engine::Widget> AllDone;  // shown over a list without quests
   engine::Ref<engine::GameObject> TutorialStepObject;
   engine::Ref<engine::Text> TutorialStepText;
+  engine::Ref<frontend::ModalSetController> ModalSet;  // for the rewards of the quests claimed here
 
   void UpdateChallengeList(core::AchievementsType type);
+  // After a claim: the rows that stay hold their places while the reward is shown, then close the gap, and the list
+  // takes no tap until they stand still, so that no tap meant for one row lands on another.
+  void RefillAfterClaim(core::AchievementsType type);
   void TapTapped(core::AchievementsType type);
   void CloseAction();
   void TutorialButtonAction();
 
  private:
   void Start() override;
+  void Update() override;
+
+  void FillList(core::AchievementsType type, bool entering);
+  void CloseGaps();
+
+  bool _gapsToClose = false;
+  engine::TweenHandle _closing;
 };
 
 void BuildAchievements(engine::Scene& scene);

@@ -36,7 +36,7 @@ void ChallengeRow::DefaultAction() {
     return;
   }
   _challenge->Reclaim();
-  _achievementsScript->UpdateChallengeList(_challenge->AchievementsEnum);
+  _achievementsScript->RefillAfterClaim(_challenge->AchievementsEnum);
   if (auto* home = frontend::NewHomeController::Find()) home->RefreshRewardsNotifications();
 }
 

@@ -22,6 +22,7 @@ class ChallengeRow : public engine::Component {
 
   void SetupChallenge(ChallengePtr challenge, AchievementsScript& achievementsScript);
   void DefaultAction();
+  const core::Challenge& Quest() const { return *_challenge; }
 
  private:
   bool IsClaimable() const { return _challenge->IsDone() && !_challenge->IsDelivered(); }
@@ -31,6 +32,7 @@ class ChallengeRow : public engine::Component {
   engine::Ref<AchievementsScript> _achievementsScript;
 };
 
-ChallengeRow& AddChallengeRow(engine::GameObject& list);
+// `enters`: it pops in when shown, as a new list's rows do.
+ChallengeRow& AddChallengeRow(engine::GameObject& list, bool enters = true);
 
 }  // namespace economy
