@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "process_status.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/process_status.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // one mission to the next. The bare window is the yardstick: what SDL and the graphics driver take by themselves.
 #include <benchmark/benchmark.h>
 
-#include "process_status.h"
 #include "support/child_process.h"
 #include "support/files.h"
+#include "support/process_status.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "backend/accounts/accounts.h"
 #include "backend/accounts/attempt_limits.h"
@@ -43,10 +45,67 @@ constexpr std::string_view PromotionPath = "/xpromo/";
 constexpr std::string_view SocialPath = "/social/";
 constexpr std::string_view PictureSuffix = "/picture";
 
-json Parse(const std::string& body, std::size_t maxBytes) {
+// Builds of the body's object only the members that are named, so that a large body makes no tree of whatever
+// else it holds. Each is as the whole parse would have it, except that an object or an array is kept empty: an
+// operation refuses it for its kind alone. Anything but an object is null, as is a body that does not parse.
+class MemberPicker : public nlohmann::json_sax<json> {
+ public:
+  explicit MemberPicker(const std::vector<std::string_view>& members) : _members(members) {}
+
+  json Picked() { return _failed ? json() : std::move(_picked); }
+
+  bool null() override { return Keep(nullptr); }
+  bool boolean(bool value) override { return Keep(value); }
+  bool number_integer(number_integer_t value) override { return Keep(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Keep(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Keep(value); }
+  bool string(string_t& value) override { return Keep(std::move(value)); }
+  bool binary(binary_t&) override { return Keep(nullptr); }
+  bool start_object(std::size_t) override { return Open(json::object()); }
+  bool key(string_t& name) override {
+    _member = _depth == 1 && std::ranges::find(_members, name) != _members.end() ? std::move(name) : std::string();
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(json::array()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    _failed = true;
+    return false;
+  }
+
+ private:
+  bool Keep(json value) {
+    if (_depth == 1 && !_member.empty()) _picked[_member] = std::move(value);
+    return true;
+  }
+  bool Open(json empty) {
+    if (_depth == 0 && empty.is_object()) _picked = json::object();
+    Keep(std::move(empty));
+    ++_depth;
+    return true;
+  }
+  bool Close() {
+    --_depth;
+    return true;
+  }
+
+  const std::vector<std::string_view>& _members;
+  json _picked;
+  std::size_t _depth = 0;
+  std::string _member;
+  bool _failed = false;
+};
+
+// Every member, or only `members` when some are named.
+json Parse(const std::string& body, std::size_t maxBytes, const std::vector<std::string_view>& members = {}) {
   if (body.size() > maxBytes) throw Refusal(ErrorCode::TooLarge, "the body is too large");
   // The parser would take a zero byte for the end of the text.
-  return body.find('\0') == std::string::npos ? json::parse(body, nullptr, false) : json();
+  if (body.find('\0') != std::string::npos) return json();
+  if (members.empty()) return json::parse(body, nullptr, false);
+  MemberPicker picker(members);
+  json::sax_parse(body, &picker);
+  return picker.Picked();
 }
 
 std::optional<std::string_view> UserOfPicture(std::string_view path) {
@@ -95,7 +154,7 @@ class Service::Operations {
     // Parsed before the turn at the database, which parsing does not need; a body too large is refused in its
     // place, once the ticket has been checked.
     std::optional<json> body;
-    if (request.Body.size() <= operation.MaxBytes) body = Parse(request.Body, operation.MaxBytes);
+    if (request.Body.size() <= operation.MaxBytes) body = Parse(request.Body, operation.MaxBytes, operation.Members);
     // Large writes wait for each other before their turn, so that at most one is ever ahead of another operation.
     std::unique_lock<std::mutex> largeWrite(_largeWrites, std::defer_lock);
     if (operation.MaxBytes > SmallRequestBytes) largeWrite.lock();
@@ -104,10 +163,25 @@ class Service::Operations {
       // Read in turn, so that no score reaches a day after its awards have begun.
       const auto now = clock();
       Player caller = operation.Needs == Access::Ticket ? _accounts.Authenticate(request.Ticket, now) : Player();
-      if (!body) body = Parse(request.Body, operation.MaxBytes);
+      if (!body) body = Parse(request.Body, operation.MaxBytes, operation.Members);
       answer = operation.Run({Arguments(*body), now, std::move(caller), request.Address});
     });
     return answer;
+  }
+
+  Admission Admit(std::string_view name) const {
+    const auto found = _table.find(name);
+    if (found == _table.end()) return {SmallRequestBytes};
+    const Operation& operation = found->second;
+    return {operation.MaxBytes, operation.Needs == Access::Ticket && operation.MaxBytes > SmallRequestBytes};
+  }
+
+  // Beside the writes, as the operations that only read.
+  void CheckTicket(std::string_view ticket, const std::function<std::chrono::sys_seconds()>& clock) {
+    _readers.Read([&](Database& database) {
+      Accounts accounts{database, _providers, _newAccounts};
+      accounts.Authenticate(ticket, clock());
+    });
   }
 
   bool TurnsAwaySignIns(std::string_view address) const { return _passphrases.TurnsAway(address); }
@@ -135,6 +209,8 @@ class Service::Operations {
     Access Needs;
     std::function<json(const Call&)> Run;
     std::size_t MaxBytes = SmallRequestBytes;
+    // The members that it reads, for a large body; the others are not kept.
+    std::vector<std::string_view> Members = {};
   };
 
   json RunRead(const Read& read, const Request& request, const std::function<std::chrono::sys_seconds()>& clock) {
@@ -200,7 +276,7 @@ class Service::Operations {
     {"UpdateDisplayName",     {Access::Ticket, [this](auto& call) { return Reshown(call, _accounts.UpdateDisplayName(call)); }}},
     {"UpdateAvatarUrl",       {Access::Ticket, [this](auto& call) { return Reshown(call, _accounts.UpdateAvatarUrl(call)); }}},
     {"ExecuteFunction",       {Access::Ticket, [this](auto& call) { return ExecuteFunction(_boards, call); }}},
-    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, _savedGameBytes, call); }, MaxRequestBytes}},
+    {"CommitSavedGame",       {Access::Ticket, [this](auto& call) { return CommitSavedGame(_database, _savedGameBytes, call); }, MaxRequestBytes, {"name", "data"}}},
     {"DeleteSavedGame",       {Access::Ticket, [this](auto& call) { return DeleteSavedGame(_database, call); }}},
   };
   const std::map<std::string_view, Read> _reads = {
@@ -220,6 +296,20 @@ Service::~Service() = default;
 
 Response Service::Post(const Request& request) {
   return Guarded([&] { return Response{.Body = _operations->Run(request, _options.Clock).dump()}; });
+}
+
+Service::Admission Service::Admit(std::string_view operation) const {
+  if (operation == SignInOperation) return {SmallRequestBytes};
+  return _operations->Admit(operation);
+}
+
+std::optional<Response> Service::RefuseTicket(std::string_view ticket) {
+  Response response = Guarded([&] {
+    _operations->CheckTicket(ticket, _options.Clock);
+    return Response();
+  });
+  if (response.Status == 200) return std::nullopt;
+  return response;
 }
 
 std::optional<Response> Service::AnswerAtOnce(std::string_view operation, std::string_view address) const {

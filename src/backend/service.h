@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "backend/content/promotion_files.h"
@@ -38,6 +39,18 @@ class Service {
   ~Service();
 
   Response Post(const Request& request);
+
+  // What a server can know of an operation from its name, before its body arrives: the most that the body may
+  // hold, once any Content-Encoding is undone, and whether the ticket is checked first, so that a large body is
+  // read only for a player who is signed in.
+  struct Admission {
+    std::size_t MaxBytes = 0;
+    bool TicketFirst = false;
+  };
+  Admission Admit(std::string_view operation) const;
+  // Post's answer to a request with this ticket for an operation that checks it first, when that answer is a
+  // refusal; nothing when the ticket signs a player in.
+  std::optional<Response> RefuseTicket(std::string_view ticket);
   // The answer Post would give at once, without waiting on anything, when there is one: a sign-in from an address
   // that has its share of the passphrases waiting to be hashed, in a full queue, is refused as Busy. A server
   // asks before it hands a request to a worker, so that a crowd turned away costs no more than reading and

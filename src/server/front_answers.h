@@ -24,6 +24,7 @@ struct Answer {
   std::uint64_t FileLeft = 0;
   bool Close = false;
   bool TurnedAway = false;  // told to come back later, which a client may meet with asking again at once
+  bool Admitted = false;    // no answer yet: the ticket was checked before the body, and the body may come
 };
 
 void CloseFile(Answer& answer);

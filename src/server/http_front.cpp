@@ -24,6 +24,7 @@
 #include "backend/protocol/address_key.h"
 #include "backend/service.h"
 #include "server/front_answers.h"
+#include "server/front_bodies.h"
 #include "server/front_pacing.h"
 #include "server/http_message.h"
 
@@ -33,6 +34,7 @@ namespace {
 using front::Answer;
 using front::CloseFile;
 using front::Refused;
+using front::SpilledBody;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -63,15 +65,35 @@ constexpr std::string_view ShareTaken = "this address has too many connections; 
 
 class Loop;
 
-// A complete request on its way to a worker.
+// A complete request on its way to a worker, or the head of one whose ticket is checked before its body is read.
 struct Exchange {
   Loop* Home = nullptr;  // which answers it
   std::uint64_t Connection = 0;
   int Socket = -1;
   http::RequestHead Head;
-  std::string Body;
+  std::string Body;  // what of it is not in the file
+  SpilledBody Spilled;
   std::string Address;
+  bool TicketOnly = false;
 };
+
+// A POST to an operation, whose body is kept; any other request's body is read and dropped.
+bool IsOperation(const http::RequestHead& head) { return head.Method == "POST" && head.Path.starts_with(ApiPath); }
+
+std::string_view OperationOf(const http::RequestHead& head) {
+  return std::string_view(head.Path).substr(ApiPath.size());
+}
+
+std::string TicketOf(const http::RequestHead& head) {
+  if (!head.Authorization.starts_with(TicketPrefix)) return {};
+  return head.Authorization.substr(TicketPrefix.size());
+}
+
+// What the request's body may hold, known from its head.
+Service::Admission Admit(const Service& service, const http::RequestHead& head) {
+  if (!IsOperation(head)) return {MaxRequestBytes};
+  return service.Admit(OperationOf(head));
+}
 
 // The backend's answer, marked when it tells the client to come back later: Busy, and the limits that make an
 // address or a name wait.
@@ -96,32 +118,45 @@ std::optional<http::Rejection> MethodRefusal(const http::RequestHead& head) {
   return http::Rejection{405, "POST JSON to /api/OPERATION, or GET a file", std::move(allow)};
 }
 
+// Before the body: nothing to send when the ticket signs a player in, else the refusal, after which the
+// connection closes, for the body is left unread.
+Answer CheckTicket(Service& service, const http::RequestHead& head) {
+  const auto refusal = service.RefuseTicket(TicketOf(head));
+  if (!refusal) return {.Admitted = true};
+  Answer answer = front::Whole(*refusal, http::Persistence::Close);
+  answer.TurnedAway = refusal->Status == 503 || refusal->Status == 429;
+  return answer;
+}
+
 Answer Handle(Service& service, Exchange& exchange) {
   const http::RequestHead& head = exchange.Head;
   if (head.Method != "POST") return front::ServeGet(service, head);
+  if (exchange.TicketOnly) return CheckTicket(service, head);
   std::string body = std::move(exchange.Body);
+  if (!exchange.Spilled.Restore(body)) {
+    spdlog::error("cannot read back the body of a request to {}", head.Path);
+    return Refused({500, "the server failed; the cause is in its log"});
+  }
   if (!head.ContentEncoding.empty()) {
-    auto decoded = http::Decode(head.ContentEncoding, body, MaxRequestBytes);
+    auto decoded = http::Decode(head.ContentEncoding, body, service.Admit(OperationOf(head)).MaxBytes);
     if (const auto* rejection = std::get_if<http::Rejection>(&decoded)) return Refused(*rejection);
     body = std::move(std::get<std::string>(decoded));
   }
-  std::string ticket;
-  if (head.Authorization.starts_with(TicketPrefix)) ticket = head.Authorization.substr(TicketPrefix.size());
-  Request request{head.Path.substr(ApiPath.size()), std::move(body), std::move(ticket), std::move(exchange.Address)};
+  Request request{std::string(OperationOf(head)), std::move(body), TicketOf(head), std::move(exchange.Address)};
   return FromBackend(service.Post(request), head);
 }
 
 // What the backend can answer without a worker, such as a sign-in in a crowd that it turns away.
 std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHead& head, const std::string& player) {
-  if (head.Method != "POST" || !head.Path.starts_with(ApiPath)) return std::nullopt;
-  const auto response = service.AnswerAtOnce(std::string_view(head.Path).substr(ApiPath.size()), player);
+  if (!IsOperation(head)) return std::nullopt;
+  const auto response = service.AnswerAtOnce(OperationOf(head), player);
   if (!response) return std::nullopt;
   return FromBackend(*response, head);
 }
 
 // What the loops share: the listening socket, the workers' queue and the count of open connections.
 struct Shared {
-  explicit Shared(Service& service) : Backend(service) {}
+  Shared(Service& service, std::filesystem::path bodyFolder) : Backend(service), BodyFolder(std::move(bodyFolder)) {}
 
   void Queue(Exchange exchange) {
     {
@@ -132,6 +167,7 @@ struct Shared {
   }
 
   Service& Backend;
+  const std::filesystem::path BodyFolder;
   int Listener = -1;
   std::atomic<bool> Stopping = false;
   // Across every loop, so that the bound is the server's.
@@ -226,6 +262,9 @@ class Loop {
     std::size_t Scanned = 0;
     std::optional<http::RequestHead> Head;
     std::optional<http::BodyReader> Body;
+    bool KeepsBody = false;
+    bool Admitted = false;  // by its ticket, when that is checked before the body
+    SpilledBody Spilled;
     bool Continued = false;
     bool HungUp = false;  // while at a worker
     Answer Out;
@@ -386,7 +425,10 @@ class Loop {
       connection.Head = std::move(std::get<http::RequestHead>(head));
       connection.Player = front::PlayerAddress(connection.Address, *connection.Head);
       if (!CountShare(connection)) return;
-      connection.Body.emplace(*connection.Head, MaxRequestBytes);
+      const Service::Admission admission = Admit(_shared.Backend, *connection.Head);
+      connection.Body.emplace(*connection.Head, admission.MaxBytes);
+      connection.KeepsBody = IsOperation(*connection.Head);
+      connection.Admitted = !admission.TicketFirst;
       connection.Continued = false;
       connection.At = end;
       connection.Deadline = connection.Started + RequestTimeout;
@@ -395,6 +437,18 @@ class Loop {
     const auto progress = connection.Body->Take(arrived, connection.At);
     if (const auto* rejection = std::get_if<http::Rejection>(&progress)) {
       Reject(connection, *rejection);
+      return;
+    }
+    if (!connection.KeepsBody) {
+      front::GiveBack(connection.Body->Body());
+    } else if (!connection.Spilled.Keep(connection.Body->Body(), _shared.BodyFolder)) {
+      spdlog::error("cannot keep a request's body in {}", _shared.BodyFolder.string());
+      Reject(connection, {500, "the server failed; the cause is in its log"});
+      return;
+    }
+    // What arrived before is read, whatever its length, but no more until the ticket signs a player in.
+    if (!connection.Admitted) {
+      CheckTicket(connection);
       return;
     }
     if (std::get<http::BodyReader::Progress>(progress) == http::BodyReader::Progress::More) {
@@ -408,17 +462,28 @@ class Loop {
     }
 
     if (auto answer = AnswerAtOnce(_shared.Backend, *connection.Head, connection.Player)) {
-      connection.Head.reset();
-      connection.Body.reset();
+      EndRequest(connection);
       Compact(connection);
       Reply(connection, std::move(*answer));
       return;
     }
-    Exchange exchange{this, connection.Id, connection.Socket, std::move(*connection.Head),
-                      std::move(connection.Body->Body())};
+    Exchange exchange{this,
+                      connection.Id,
+                      connection.Socket,
+                      std::move(*connection.Head),
+                      std::move(connection.Body->Body()),
+                      std::move(connection.Spilled)};
     exchange.Address = connection.Player;
-    connection.Head.reset();
-    connection.Body.reset();
+    EndRequest(connection);
+    connection.Is = State::Working;
+    Watch(connection.Socket, connection.Id, 0);
+    Compact(connection);
+    _shared.Queue(std::move(exchange));
+  }
+
+  void CheckTicket(Connection& connection) {
+    Exchange exchange{this, connection.Id, connection.Socket, *connection.Head};
+    exchange.TicketOnly = true;
     connection.Is = State::Working;
     Watch(connection.Socket, connection.Id, 0);
     Compact(connection);
@@ -451,11 +516,19 @@ class Loop {
     connection.Arrived.erase(0, connection.At);
     connection.Scanned -= std::min(connection.Scanned, connection.At);
     connection.At = 0;
+    // A large read taken whole by a body.
+    if (connection.Arrived.empty()) front::GiveBack(connection.Arrived);
+  }
+
+  // The request under way.
+  static void EndRequest(Connection& connection) {
+    connection.Head.reset();
+    connection.Body.reset();
+    connection.Spilled = {};
   }
 
   void Reject(Connection& connection, const http::Rejection& rejection) {
-    connection.Head.reset();
-    connection.Body.reset();
+    EndRequest(connection);
     Send(connection, Refused(rejection));
   }
 
@@ -465,12 +538,21 @@ class Loop {
       CloseFile(answer);
       return;
     }
-    if (found->second.HungUp) {
+    Connection& connection = found->second;
+    if (connection.HungUp) {
       CloseFile(answer);
-      Drop(found->second);
+      Drop(connection);
       return;
     }
-    Reply(found->second, std::move(answer));
+    if (answer.Admitted) {
+      connection.Admitted = true;
+      connection.Is = State::Reading;
+      Watch(connection.Socket, connection.Id, EPOLLIN);
+      Advance(connection);
+      return;
+    }
+    EndRequest(connection);
+    Reply(connection, std::move(answer));
   }
 
   // A refusal to an address that has had many lately waits in the sweep, reading nothing meanwhile.
@@ -608,7 +690,7 @@ class Loop {
 
 class HttpFront::Front {
  public:
-  explicit Front(Service& service) : _shared(service) {}
+  Front(Service& service, std::filesystem::path bodyFolder) : _shared(service, std::move(bodyFolder)) {}
 
   ~Front() {
     if (_shared.Listener >= 0) close(_shared.Listener);
@@ -724,7 +806,8 @@ class HttpFront::Front {
   std::vector<std::jthread> _workers;
 };
 
-HttpFront::HttpFront(Service& service) : _front(std::make_unique<Front>(service)) {}
+HttpFront::HttpFront(Service& service, std::filesystem::path bodyFolder)
+    : _front(std::make_unique<Front>(service, std::move(bodyFolder))) {}
 
 HttpFront::~HttpFront() = default;
 

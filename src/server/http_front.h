@@ -2,12 +2,13 @@
 // It speaks plain HTTP/1.1; TLS is the job of a proxy in front of it (docs/server.md).
 //
 // A few threads read the connections, each its own share, and send what the workers leave unsent, so a slow
-// or idle client holds no more than its buffers; a complete request goes to a pool of workers that run the
-// backend and send its answer. Each connection has deadlines,
+// or idle client holds no more than its buffers, and a large body goes to a file as it arrives; a complete
+// request goes to a pool of workers that run the backend and send its answer. Each connection has deadlines,
 // and their number is bounded; docs/server.md lists the limits. The answers themselves are front_answers.h, and
 // who is asking and how fast a refusal goes is front_pacing.h.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,8 @@ class Service;
 
 class HttpFront {
  public:
-  explicit HttpFront(Service& service);
+  // A large body is kept in an unnamed file in `bodyFolder` while it arrives.
+  HttpFront(Service& service, std::filesystem::path bodyFolder);
   ~HttpFront();
 
   // Port 0 takes any free one. Returns the port; throws std::runtime_error when it cannot be had.

@@ -241,13 +241,17 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
   while (true) {
     const std::size_t available = arrived.size() - at;
     switch (_step) {
-      case Step::Length:
-        if (_left > _maxBytes) return Rejection{413, "the body is too large"};
-        if (available < _left) return Progress::More;
-        _body.assign(arrived.substr(at, _left));
-        at += _left;
+      case Step::Length: {
+        if (_left > _maxBytes - _taken) return Rejection{413, "the body is too large"};
+        const std::size_t taken = std::min(_left, available);
+        _body.append(arrived.substr(at, taken));
+        at += taken;
+        _taken += taken;
+        _left -= taken;
+        if (_left > 0) return Progress::More;
         _step = Step::Done;
         break;
+      }
       case Step::ChunkSize: {
         // The bound is on the bytes before the line's LF, whether the LF has arrived or not.
         const std::size_t start = at;
@@ -259,7 +263,7 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
         if (at - start - 1 > MaxChunkLineBytes) return Rejection{400, "a chunk's size"};
         _left = Number(Trim(text->substr(0, text->find(';'))), 16);
         if (_left == Unreadable) return Rejection{400, "a chunk's size"};
-        if (_left > _maxBytes - _body.size()) return Rejection{413, "the body is too large"};
+        if (_left > _maxBytes - _taken) return Rejection{413, "the body is too large"};
         _step = _left == 0 ? Step::Trailers : Step::ChunkData;
         break;
       }
@@ -267,6 +271,7 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
         const std::size_t taken = std::min(_left, available);
         _body.append(arrived.substr(at, taken));
         at += taken;
+        _taken += taken;
         _left -= taken;
         if (_left > 0) return Progress::More;
         _step = Step::ChunkEnd;

@@ -55,8 +55,10 @@ class BodyReader {
 
   BodyReader(const RequestHead& head, std::size_t maxBytes);
 
-  // Consumes from `arrived` starting at `at`, and moves `at` past what it took.
+  // Consumes from `arrived` starting at `at`, and moves `at` past what it took: all of it while the body lasts.
   std::variant<Progress, Rejection> Take(std::string_view arrived, std::size_t& at);
+  // What has been taken of the body since it was last emptied; a caller may empty it as the body arrives, and
+  // the limit still counts the whole.
   std::string& Body() { return _body; }
 
  private:
@@ -66,6 +68,7 @@ class BodyReader {
   std::size_t _maxBytes;
   std::size_t _left = 0;  // of the body, or of the chunk
   std::size_t _trailerBytes = 0;
+  std::size_t _taken = 0;  // of the body, emptied or not
   std::string _body;
 };
 

@@ -1,5 +1,6 @@
 // starhand-server: the game's backend for many players. See docs/server.md.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +16,15 @@
 #include "server/http_front.h"
 
 namespace {
+
+// A block of more than this, such as a saved game's body, has pages of its own, which go back to the system when
+// it is freed. Left to itself the allocator raises this bound to the largest block freed, and then keeps what a
+// crowd of large bodies took for as long as the server runs.
+constexpr int OwnPagesFrom = 128 * 1024;
+// The threads share a few of the allocator's arenas. Each takes 64 MiB of address space, and one for each of the
+// workers would take 4 GiB, beyond what many hosts allow a process, for the sake of a lock that is seldom
+// contended: the workers take turns at the database.
+constexpr int Arenas = 8;
 
 struct Flags {
   std::string Data;
@@ -63,6 +73,8 @@ void AllowEveryDescriptor() {
 }
 
 bool Run(const Flags& flags) {
+  mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+  mallopt(M_ARENA_MAX, Arenas);
   const sigset_t signals = BlockStopSignals();
   AllowEveryDescriptor();
   // Forked first, while the server has one thread.
@@ -73,7 +85,7 @@ bool Run(const Flags& flags) {
   backend::Service service({flags.Data, std::filesystem::path(flags.Data) / "xpromo", clock, &hashing});
   if (!flags.RemoteSettings.empty()) service.ReplaceRemoteSettings(ReadFile(flags.RemoteSettings));
 
-  backend::HttpFront front(service);
+  backend::HttpFront front(service, flags.Data);
   fmt::print("listening on http://{}:{}\n", flags.Host, front.Bind(flags.Host, flags.Port));
   std::fflush(stdout);
   return ServeUntilSignalled(front, signals);

@@ -27,6 +27,39 @@ TEST_F(ContentTest, ASavedGameIsOpenOnlyToItsOwnerAndSurvivesARefusedCommit) {
   EXPECT_EQ(Post("ListSavedGames", json::object(), ada).at("names"), json::array());
 }
 
+// A saved game's body is read for its own members alone, which must give the answers of reading it whole.
+TEST_F(ContentTest, ASavedGamesBodyIsAnsweredAsIfReadWhole) {
+  const std::string ada = Join("Ada");
+  const std::string data = ToBase64("save");
+  const std::string members = R"("name":"game","data":")" + data + '"';
+  const auto commit = [&](const std::string& body) { return service->Post({"CommitSavedGame", body, ada}); };
+  const struct {
+    std::string Body;
+    std::string Answer;  // the error's message, or empty when it saves
+  } cases[] = {
+      {"{" + members + R"(,"junk":[{"a":0},{"b":[1,{"c":null}]}],"n":1.5})", ""},
+      {R"({"name":"other",)" + members + "}", ""},
+      {R"({"na\u006de":"game","data":")" + data + R"("})", ""},
+      {"{" + members + "}" + std::string(1, '\0') + "junk", "the body must be a JSON object"},
+      {"{" + members, "the body must be a JSON object"},
+      {"[{" + members + "}]", "the body must be a JSON object"},
+      {R"({"name":"game","data":{"text":"save"}})", "'data' must be a text of 0 to 1500000 bytes"},
+      {R"({"name":["game"],"data":"")", "the body must be a JSON object"},
+      {R"({"name":["game"],"data":""})", "'name' must be a text of 1 to 64 bytes"},
+  };
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.Body);
+    Post("DeleteSavedGame", {{"name", "game"}}, ada);
+    const json answer = json::parse(commit(one.Body).Body);
+    EXPECT_EQ(answer.value("errorMessage", ""), one.Answer);
+    EXPECT_EQ(Post("ReadSavedGame", {{"name", "game"}}, ada).at("data"), one.Answer.empty() ? data : "");
+  }
+  // As any other operation's.
+  const std::string login = Login("phone").dump() + std::string(1, '\0') + "junk";
+  EXPECT_EQ(json::parse(service->Post({"LoginWithCustomId", login}).Body).value("errorMessage", ""),
+            "the body must be a JSON object");
+}
+
 TEST_F(ContentTest, RemoteSettingsAreReplacedWholeOrNotAtAll) {
   service->ReplaceRemoteSettings(R"({"Old": 1})");
   service->ReplaceRemoteSettings(R"({"Chance": 0.25, "Formula": "1R2"})");

@@ -69,6 +69,9 @@ TEST(ServerConnectionsTest, RefusesOversizedRequestsBeforeReadingThem) {
   const std::pair<std::string, int> cases[] = {
       {"POST /api/CommitSavedGame HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000000\r\n\r\n", 413},
       {"POST /api/CommitSavedGame HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n10000000\r\n", 413},
+      // Beyond what the operation takes, which is far less than a saved game.
+      {"POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1400000\r\n\r\n", 413},
+      {"POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n2000\r\n", 413},
       {Get("/xpromo/a.json", longHeader), 431},
       {"POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}",
        400},

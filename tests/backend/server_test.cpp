@@ -97,6 +97,10 @@ TEST(ServerTest, ListensOnLoopbackAloneAndTurnsAwayWhatItDoesNotServe) {
   EXPECT_EQ(status(client.Get("/xpromo/%2e%2e/backend.sqlite")), 404);
   EXPECT_EQ(status(client.Put("/api/LoginWithCustomId")), 405);
   EXPECT_EQ(status(client.Post("/api/LoginWithCustomId", "{", "application/json")), 400);
+  // Inflated only as far as the operation takes, once the ticket has let the body in.
+  client.set_bearer_token_auth(
+      Post(server, "LoginWithCustomId", {{"titleId", "T"}, {"customId", "phone"}, {"createAccount", true}})
+          .at("ticket"));
   client.set_compress(true);
   EXPECT_EQ(status(client.Post("/api/CommitSavedGame", std::string(2 * MaxRequestBytes, ' '), "application/json")),
             413);
