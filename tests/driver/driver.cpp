@@ -236,7 +236,8 @@ std::vector<std::string> Driver::Buttons() const {
 
 nlohmann::json Driver::State() const {
   const core::Progress* record = core::Status().currentProgress();
-  return {{"scenes", Scenes()},
+  return {{"now", _clock.UtcNow().time_since_epoch().count()},
+          {"scenes", Scenes()},
           {"texts", Texts()},
           {"buttons", Buttons()},
           {"progress", record ? core::ProgressToJson(*record) : nlohmann::json()}};

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "action/ship/player_controller.h"
+#include "core/save/progress_codec.h"
 #include "driver/tiles.h"
 #include "economy/economy_fixture.h"
 #include "engine/ui/widget.h"
@@ -86,6 +87,14 @@ TEST_F(Continues, ThePriceDoublesAcrossBothOffersAndEachTakesOnePayment) {
   Tap("HardCurrencyButtonAction");
   EXPECT_THAT(Reported("Diamonds"), ElementsAre(1, 3, 7, 8));
   ExpectAlsoAfterRestart({1000, 2});
+}
+
+// What a continue took is in the file as the run goes on, so a game stopped in that run does not give it back.
+TEST_F(Continues, TheDiamondsOfAContinueAreSavedWithIt) {
+  Crash();
+  Game->Tap("HardCurrencyButtonAction");
+  const auto saved = core::ByteArrayToProgress(ReadFile(Options.Platform.DataFolder / "saveGame.gd"));
+  EXPECT_EQ(saved->totalDiamondAmount, 9);
 }
 
 TEST_F(Continues, ARunHasOneVideo) {

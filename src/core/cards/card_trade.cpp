@@ -87,7 +87,7 @@ bool CardsController::BuyCard(const CardTemplate& card, ShipModel& ship) {
   Record().TotalGoldAmount -= price;
   AddCard(card, ship);
   if (price > 0) online::AnalyticsController::CountAndSend("Buy Card", Record().TotalCardsPurchased);
-  Persist();
+  PersistNow();
   return true;
 }
 
@@ -108,7 +108,7 @@ bool CardsController::SellCard(const CardTemplate& card, ShipModel& ship) {
   }
   if (!DeleteCard(card, DeckOf(card, ship))) return false;
   Record().TotalGoldAmount += GetSellPriceForCard(card);
-  Persist();
+  PersistNow();
   return true;
 }
 
@@ -136,7 +136,7 @@ bool CardsController::UpgradeCard(const CardTemplate& card, ShipModel& ship) {
   attributes.Value += UpgradableValueCard(attributes);
   ++attributes.Level;
   Record().TotalGoldAmount -= costs.Gold;
-  Persist();
+  PersistNow();
   UpdateUpgradableCardsNotifications();
   return true;
 }

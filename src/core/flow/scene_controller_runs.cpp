@@ -99,7 +99,7 @@ void SceneController::StartInstantAction() {
   Progress& progress = Record();
   Status().CurrentShipIndex = engine::Random::Range(0, static_cast<int>(progress.AllShips.size()));
   progress.SetScrambleSlots(progress.ScrambleSlots() + 1);
-  Persist();
+  PersistNow();
 
   _lastInstantActionRandomLevel = DrawInstantActionLevel(CurrentShip().Level);
   LoadScene(_lastInstantActionRandomLevel);

@@ -10,4 +10,6 @@ ShipModel& CurrentShip() { return *Status().CurrentShip(); }
 
 void Persist() { Status().PersistCurrentProgress(); }
 
+void PersistNow() { Status().PersistCurrentProgress(true); }
+
 }  // namespace core

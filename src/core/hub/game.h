@@ -24,5 +24,8 @@ ShipModel& CurrentShip();
 
 // Marks the record for the next autosave. Call it after every change.
 void Persist();
+// Saves the record at once, for a change that a screen goes on to show as the player's or as paid: a game stopped
+// while it shows holds what it showed.
+void PersistNow();
 
 }  // namespace core

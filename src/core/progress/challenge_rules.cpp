@@ -117,7 +117,7 @@ CardType Challenge::GetPrizeCard() {
   if (!_randomCard) {
     const auto tier = ChallengeEnum == CollectGoldNuggets ? std::optional(Model.ChallengeExtra2Int) : std::nullopt;
     _randomCard = CardsController::GetRandomMegaCard(tier);
-    Persist();
+    PersistNow();
   }
   return _randomCard.value();
 }

@@ -27,7 +27,7 @@ void DailyDeals::Refresh() {
   }
   if (const auto card = CardsController::GetRandomMegaCard()) offer({.DealType = DealType::ad, .CardType = *card});
   _lastRefreshed = engine::Time::UtcNow();
-  Persist();
+  PersistNow();
 }
 
 }  // namespace core

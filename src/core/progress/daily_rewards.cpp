@@ -32,7 +32,7 @@ void DailyRewards::CheckCalendar(std::span<const DailyRewardModel> definitions) 
   _currentYear = year;
   _currentMonth = month;
   DaysRewarded = 0;
-  Persist();
+  PersistNow();
 }
 
 std::optional<DailyReward> DailyRewards::GetRewardForDay(int position) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/hub/game.h"
 #include "core/text/i18n_manager.h"
 #include "core/tuning/constants.h"
 #include "core/tuning/remote_variables.h"
@@ -34,6 +35,13 @@ LootBoxSizeType LootBoxModel::LootBoxSize() {
   if (lootBoxSize == LootBoxSizeType::None) {
     lootBoxSize = tutorial ? LootBoxSizeType::Small : economy::RaffleController::RaffleLootBoxSize();
   }
+  return lootBoxSize;
+}
+
+LootBoxSizeType LootBoxModel::ShownSize() {
+  if (lootBoxSize != LootBoxSizeType::None) return lootBoxSize;
+  LootBoxSize();
+  PersistNow();
   return lootBoxSize;
 }
 

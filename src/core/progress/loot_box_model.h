@@ -1,7 +1,7 @@
 // One slot of the warehouse: a supply box with its unlock timer, or the placeholder of an empty slot.
 //
-// Times are seconds on the box clock. Nothing here saves the record. A box's size is drawn when it is first needed,
-// which is why so few of its queries are const.
+// Times are seconds on the box clock. Nothing here saves the record but ShownSize. A box's size is drawn when it is
+// first needed, which is why so few of its queries are const.
 #pragma once
 
 #include <string>
@@ -23,6 +23,9 @@ class LootBoxModel {
   static double CurrentTimeInSeconds();
 
   LootBoxSizeType LootBoxSize();
+  // The size for a screen that shows the box as the player's: drawn there when it has none yet, and then saved at once,
+  // so that a game stopped while it shows keeps that size. Needs a loaded record.
+  LootBoxSizeType ShownSize();
   std::string LootBoxSizeString();
 
   double TotalTime();

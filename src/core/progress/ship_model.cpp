@@ -38,7 +38,7 @@ std::shared_ptr<ShipModel> ShipModel::DefaultShipForType(ShipType type) {
 bool ShipModel::BuyShip(ShipType shipType) {
   if (!BuyShipMigrationEdition(shipType, Record())) return false;
   Status().CurrentShipIndex = static_cast<int>(Record().AllShips.size()) - 1;
-  Persist();
+  PersistNow();
   return true;
 }
 

@@ -15,8 +15,8 @@ using core::Tr;
 
 void LootBoxCollectedScript::SetupView(core::LootBoxModel& box, bool warehouseFull) {
   _tutorial = box.tutorial;
+  box.ShownSize();
   Show(box, warehouseFull, Tr("BoxCollectedRecoveredTitle"), Tr("BoxCollectedRecoveredText", box.LootBoxSizeString()));
-  core::Persist();
   MeshContainer->Rattle();
   core::SoundFxManager::PlayClip("sounds/FX/Boxes");
 }

@@ -102,7 +102,7 @@ void OpenLootBoxScript::SecondButtonAction() {
     case View::Unlocking: Pay(); return;
     case View::Locked:
       _lootBox->Unlock();
-      core::Persist();
+      core::PersistNow();
       CloseButtonAction(true);
       return;
   }

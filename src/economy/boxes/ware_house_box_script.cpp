@@ -27,7 +27,7 @@ void WareHouseBoxScript::UpdateView(int wareHouseIndex, WarehouseController& war
   }
 
   if (std::exchange(_shownBox, box) != box) {
-    IconBoxContainer->Show(box->LootBoxSize());
+    IconBoxContainer->Show(box->ShownSize());
     if (PrefabType == Ready) IconBoxContainer->Rattle();
   }
   TutorialPointer->SetActive(PrefabType == Locked && box->tutorial);

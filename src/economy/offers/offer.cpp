@@ -36,6 +36,8 @@ void Offer::HardCurrencyButtonAction() {
   Grant();
 }
 
+void Offer::Credit() { core::PersistNow(); }
+
 void Offer::ViewAdButtonAction() {
   if (_paid) return;
   WatchVideo(*this, _terms.Videos, [this] {

@@ -46,7 +46,8 @@ class Offer : public engine::Component {
   bool IsPaid() const { return _paid; }
 
  private:
-  virtual void Credit() {}
+  // Saves at once what the payment took; one that adds to the record saves that with it.
+  virtual void Credit();
   virtual void Grant() = 0;
 
   bool ContinuesRun() const { return !_terms.FixedPrice; }

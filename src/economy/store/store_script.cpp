@@ -82,7 +82,7 @@ void StoreScript::SoftCurrencySelected(const core::SoftCurrencyStruct& pack) {
   Record().TotalGoldAmount += pack.Amount;
   Record().TotalDiamondsUsedToBuyGold += pack.HardCurrencyCost;
   AnalyticsController::SendCustomEvent("Buy Gold", {{"accumulatedUsedDiamonds", Record().TotalDiamondsUsedToBuyGold}});
-  core::Persist();
+  core::PersistNow();
 
   HapticController::Success();
   core::SoundFxManager::PlayClip("sounds/FX/Reward");

@@ -69,7 +69,7 @@ void ShipItemScript::FightButton() {
     core::Scenes().LoadOutOfEnergy(Owned([this] { Energy->EnergyAnimation(); }));
     return;
   }
-  core::Persist();
+  core::PersistNow();
   Energy->UpdateEnergy();
   core::Transitions().NewTransitionIn([shipIndex = _shipIndex] {
     core::Scenes().LoadCurrentMission();

@@ -131,7 +131,7 @@ void ArcadeBeginController::Fight() {
     OfferEnergy();
     return;
   }
-  core::Persist();
+  core::PersistNow();
   AnalyticsController::ArcadePlay();
   Transitions().NewTransitionIn(
       [board = std::make_shared<LeaderboardResponse>(_segmentedResponse), scene = _level.level] {
