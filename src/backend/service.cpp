@@ -22,6 +22,7 @@
 #include "backend/protocol/refusal.h"
 #include "backend/storage/database.h"
 #include "backend/storage/folder_lock.h"
+#include "backend/storage/log_copier.h"
 #include "backend/storage/reading_connections.h"
 #include "backend/storage/schema.h"
 
@@ -134,6 +135,7 @@ class Service::Operations {
       : _lock(folder),
         _database(folder / "backend.sqlite"),
         _readers(folder / "backend.sqlite", ReadsAtOnce),
+        _logCopier(_database, folder / "backend.sqlite"),
         _passphrases(PassphraseHashers, WaitingSignIns, hashing) {
     EnsureSchema(_database);
   }
@@ -256,6 +258,7 @@ class Service::Operations {
   FolderLock _lock;
   Database _database;
   ReadingConnections _readers;
+  LogCopier _logCopier;
   PassphraseQueue _passphrases;
   PassphraseBackoff _backoff;
   AddressQuota _newAccounts{NewAccountsAnHour, "new accounts"};

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "backend/protocol/base64.h"
 #include "support/files.h"
@@ -124,57 +127,89 @@ constexpr double SlowestReadMs = 500;
 constexpr double SlowestReadMs = 100;
 #endif
 
-// 32 players save 1 MiB games again the moment each is stored, while another reads what a player reads, for at
-// least as long as 32 saves take.
+// Players each saving a 1 MiB game again the moment the last is stored, from addresses of their own, until
+// destroyed.
+class SaveFlood {
+ public:
+  SaveFlood(const tests::ServerProcess& server, int savers) {
+    for (int saver = 0; saver < savers; ++saver) {
+      _savers.emplace_back([this, &server, saver](std::stop_token stop) {
+        Device device(server, fmt::format("saver {}", saver), fmt::format("10.8.1.{}", saver));
+        for (int number = 0; !stop.stop_requested(); ++number) {
+          // Each save from another address, so that no hourly limit stops them.
+          device.Speak(fmt::format("10.9.{}.{}", saver, number % 250));
+          const auto answer = device.Send("CommitSavedGame", _save);
+          if (answer && answer->status == 200) ++_saved;
+        }
+      });
+    }
+  }
+
+  int Saved() const { return _saved; }
+  void AwaitSaved(int count) const {
+    while (_saved < count) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+ private:
+  const std::string _save = SaveOf(std::string(std::size_t{1} << 20, 'x'));
+  std::atomic<int> _saved = 0;
+  std::vector<std::jthread> _savers;
+};
+
+// 32 players save large games while another reads what a player reads, for at least as long as 32 saves take.
 TEST(ServerSavesTest, ReadsAreAnsweredBesideAFloodOfLargeSaves) {
   constexpr int Savers = 32;
-  constexpr int Reads = 400;
+  constexpr int Reads = 500;
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
   Device reader(server, "reader", "10.8.0.1");
   reader.Call("CommitSavedGame", {{"name", "slot"}, {"data", ToBase64("the reader's own")}});
   reader.Call("UpdateDisplayName", {{"displayName", "Reader"}});
-  const std::string save = SaveOf(std::string(std::size_t{1} << 20, 'x'));
+  const json board = {{"fighterLv", 1},   {"rocketLv", 0}, {"goldDroneLv", 0},
+                      {"lightningLv", 0}, {"version", 4},  {"maxResultsCount", 10}};
 
-  std::atomic<bool> stop = false;
-  std::atomic<int> saved = 0;
-  std::vector<std::jthread> savers;
-  for (int saver = 0; saver < Savers; ++saver) {
-    savers.emplace_back([&, saver] {
-      Device device(server, fmt::format("saver {}", saver), fmt::format("10.8.1.{}", saver));
-      for (int number = 0; !stop; ++number) {
-        device.Speak(fmt::format("10.9.{}.{}", saver, number % 250));
-        const auto answer = device.Send("CommitSavedGame", save);
-        if (answer && answer->status == 200) ++saved;
-      }
-    });
-  }
-  while (saved < Savers) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-
-  const std::vector<std::pair<std::string, std::function<bool(const json&)>>> reads = {
-      {"GetRemoteSettings", [](const json& answer) { return answer.at("settings").is_object(); }},
-      {"ListSavedGames", [](const json& answer) { return answer.at("names") == json{"slot"}; }},
-      {"ReadSavedGame", [](const json& answer) { return answer.at("data") == ToBase64("the reader's own"); }},
-      {"GetPlayerProfile", [](const json& answer) { return answer.at("displayName") == "Reader"; }},
+  const std::vector<std::tuple<std::string, json, std::function<bool(const json&)>>> reads = {
+      {"GetRemoteSettings", json::object(), [](const json& answer) { return answer.at("settings").is_object(); }},
+      {"ListSavedGames", json::object(), [](const json& answer) { return answer.at("names") == json{"slot"}; }},
+      {"ReadSavedGame",
+       {{"name", "slot"}},
+       [](const json& answer) { return answer.at("data") == ToBase64("the reader's own"); }},
+      {"GetPlayerProfile", json::object(), [](const json& answer) { return answer.at("displayName") == "Reader"; }},
+      // A board is read in the turn at the database, for it is kept in memory; it waits for one save at most.
+      {"ExecuteFunction",
+       {{"functionName", "GetSegmentedLeaderboard"}, {"functionParameter", board}},
+       [](const json& answer) {
+         return answer.at("/functionResult/results/Leaderboard/0/DisplayName"_json_pointer) == "Reader";
+       }},
   };
-  const std::string body = json{{"name", "slot"}}.dump();
   std::vector<double> times;
-  const int savedBefore = saved;
+  const SaveFlood flood(server, Savers);
+  flood.AwaitSaved(Savers);
+  const int savedBefore = flood.Saved();
   const auto end = Clock::now() + std::chrono::seconds(5);
-  while ((std::ssize(times) < Reads || saved - savedBefore < Savers) && Clock::now() < end) {
-    const auto& [operation, isRight] = reads[times.size() % reads.size()];
+  while ((std::ssize(times) < Reads || flood.Saved() - savedBefore < Savers) && Clock::now() < end) {
+    const auto& [operation, body, isRight] = reads[times.size() % reads.size()];
     const auto start = Clock::now();
-    const auto answer = reader.Send(operation, body);
+    const auto answer = reader.Send(operation, body.dump());
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     ASSERT_TRUE(answer && answer->status == 200 && isRight(json::parse(answer->body))) << operation;
   }
-  const int savedBeside = saved - savedBefore;
-  stop = true;
-  savers.clear();
+  const int savedBeside = flood.Saved() - savedBefore;
 
   std::ranges::sort(times);
   EXPECT_LE(times[times.size() * 99 / 100], SlowestReadMs) << times.size() << " reads in 5 s";
   EXPECT_GE(savedBeside, Savers);
+}
+
+// The write-ahead log is copied into the database file beside the saves, and begins anew often enough that it
+// stays short however long they go on.
+TEST(ServerSavesTest, TheLogStaysShortWhileSavesGoOnAndOn) {
+  constexpr int Saves = 160;
+  constexpr std::uintmax_t LongestLogBytes = 100'000'000;
+  const tests::ScratchFolder folder;
+  const tests::ServerProcess server(folder.Path());
+  SaveFlood(server, 16).AwaitSaved(Saves);
+  EXPECT_LE(std::filesystem::file_size(folder.Path() / "backend.sqlite-wal"), LongestLogBytes);
 }
 
 }  // namespace

@@ -82,6 +82,23 @@ void Database::ExecuteScript(Sql sql) {
 
 std::int64_t Database::LastInsertedRow() const { return sqlite3_last_insert_rowid(_connection.get()); }
 
+void Database::HearCommits(std::function<void(int logPages)> committed) {
+  _committed = std::move(committed);
+  sqlite3_wal_hook(
+      _connection.get(),
+      [](void* database, sqlite3*, const char*, int logPages) {
+        const auto& committed = static_cast<Database*>(database)->_committed;
+        if (committed) committed(logPages);
+        return SQLITE_OK;
+      },
+      this);
+}
+
+void Database::CopyLog() {
+  const int result = sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(_connection.get());
+}
+
 sqlite3_stmt* Database::Prepare(Sql sql) {
   auto& cached = _statements[sql.Text];
   if (cached) return cached.get();

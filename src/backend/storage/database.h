@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,13 @@ class Database {
   void ExecuteScript(Sql sql);
   std::int64_t LastInsertedRow() const;
 
+  // In place of SQLite's own checkpoint in the commit that makes the log long: `committed` hears the log's
+  // length in pages after each commit, on the committing thread, and must be quick. Nothing restores SQLite's,
+  // and a connection that hears its commits must not be moved.
+  void HearCommits(std::function<void(int logPages)> committed);
+  // Copies what it can of the log into the file, waiting for no reader and no writer.
+  void CopyLog();
+
   // Runs `work` and commits, or rolls back when either throws.
   template <class Work>
   void Transact(Work work) {
@@ -104,6 +112,7 @@ class Database {
   void RollBack();
 
   std::unique_ptr<sqlite3, Close> _connection;
+  std::function<void(int logPages)> _committed;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
 };
 
