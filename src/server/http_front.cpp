@@ -1,17 +1,20 @@
 #include "server/http_front.h"
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <spdlog/spdlog.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -48,8 +51,12 @@ constexpr auto IdleTimeout = 5s;
 // From a request's first byte to the end of its head, and to the end of its body.
 constexpr auto HeadTimeout = 10s;
 constexpr auto RequestTimeout = 60s;
-// An answer that the client stops taking.
-constexpr auto WriteTimeout = 30s;
+// A client must take an answer at least this fast, over the last window, as far as its side acknowledges it: a
+// slow reader keeps its connection as long as this rule says, and not as long as the kernel's buffers last. The
+// pace is looked at every step, the first a step after the answer begins.
+constexpr std::uint64_t LeastBytesASecond = 240;
+constexpr auto PaceStep = 5s;
+constexpr std::size_t PaceSteps = 6;  // a window of 30 s
 // After the last answer, what the client still sends is read and dropped for a moment, so that closing does
 // not reset the connection before the client has read that answer.
 constexpr auto LingerTime = 2s;
@@ -268,6 +275,9 @@ class Loop {
     bool Continued = false;
     bool HungUp = false;  // while at a worker
     Answer Out;
+    std::uint64_t Handed = 0;                            // of the answer, to the kernel
+    std::size_t Steps = 0;                               // of the answer's pace, looked at
+    std::array<std::uint64_t, PaceSteps + 1> TakenAt{};  // at each of the last steps, by the step's number
   };
 
   template <typename Item>
@@ -572,7 +582,10 @@ class Loop {
     CloseFile(connection.Out);
     connection.Out = std::move(answer);
     connection.Is = State::Writing;
-    connection.Deadline = Clock::now() + WriteTimeout;
+    connection.Deadline = Clock::now() + PaceStep;
+    connection.Handed = connection.Out.Sent;  // by a worker
+    connection.Steps = 0;
+    connection.TakenAt[0] = 0;
     Watch(connection.Socket, connection.Id, EPOLLOUT);
     Write(connection);
   }
@@ -589,7 +602,7 @@ class Loop {
         return;
       }
       out.Sent += sent;
-      connection.Deadline = Clock::now() + WriteTimeout;
+      connection.Handed += sent;
     }
     while (out.FileLeft > 0) {
       const ssize_t sent =
@@ -602,7 +615,7 @@ class Loop {
         return;
       }
       out.FileLeft -= sent;
-      connection.Deadline = Clock::now() + WriteTimeout;
+      connection.Handed += sent;
     }
     CloseFile(out);
     if (_shared.Stopping) {
@@ -624,6 +637,20 @@ class Loop {
     Advance(connection);
   }
 
+  // Whether the client has taken its answer at the least pace over the last window, or since the answer began.
+  static bool KeepsPace(Connection& connection) {
+    int unacknowledged = 0;
+    if (ioctl(connection.Socket, SIOCOUTQ, &unacknowledged) != 0) unacknowledged = 0;
+    const std::uint64_t taken =
+        connection.Handed - std::min<std::uint64_t>(connection.Handed, static_cast<std::uint64_t>(unacknowledged));
+    const std::size_t step = ++connection.Steps;
+    const std::size_t from = step > PaceSteps ? step - PaceSteps : 0;
+    connection.TakenAt[step % connection.TakenAt.size()] = taken;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(PaceStep * (step - from)).count();
+    return taken - connection.TakenAt[from % connection.TakenAt.size()] >=
+           LeastBytesASecond * static_cast<std::uint64_t>(seconds);
+  }
+
   void Drop(Connection& connection) {
     if (connection.Socket < 0) return;
     if (!connection.Share.empty()) _shared.Shares.Give(std::exchange(connection.Share, {}));
@@ -642,6 +669,15 @@ class Loop {
       if (connection.Socket < 0 || connection.Is == State::Working || now < connection.Deadline) continue;
       if (connection.Is == State::Pausing) {
         Send(connection, std::exchange(connection.Out, {}));
+      } else if (connection.Is == State::Writing) {
+        if (KeepsPace(connection)) {
+          connection.Deadline += PaceStep;
+          continue;
+        }
+        // Reset, for a close would leave the kernel sending what is left at the reader's pace.
+        const linger abort{.l_onoff = 1, .l_linger = 0};
+        setsockopt(connection.Socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        Drop(connection);
       } else if (connection.Is == State::Reading) {
         Reject(connection, {408, "the request did not arrive in time"});
       } else {

@@ -5,7 +5,9 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "support/files.h"
@@ -233,14 +235,15 @@ TEST(ServerConnectionsTest, AConnectionBeyondTheBoundReadsWhyItIsTurnedAway) {
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
   std::vector<std::unique_ptr<RawConnection>> idle;
-  for (int client = 0; client < 1000; ++client) idle.push_back(std::make_unique<RawConnection>(server.Port()));
-  // Until the server has taken them all in, which it may do in another order than they came.
-  for (const auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;) {
-    RawConnection probe(server.Port());
-    probe.Send(Get("/xpromo/none.json"));
-    if (probe.Read().Status == 503) break;
+  for (int client = 0; client < 1010; ++client) idle.push_back(std::make_unique<RawConnection>(server.Port()));
+  // Until the server has taken them all in, 1,000 held and 10 turned away.
+  std::size_t refused = 0;
+  for (const auto until = Clock::now() + std::chrono::seconds(3); refused < 10 && Clock::now() < until;) {
+    for (const auto& connection : idle) refused += connection->Read(std::chrono::milliseconds(0)).Status == 503;
   }
-  // A client that sends its whole request before it reads.
+  ASSERT_EQ(refused, 10u);
+  // A client that sends its whole request before it reads, and that a reset fails instead of ending.
+  std::signal(SIGPIPE, SIG_IGN);
   int turnedAway = 0;
   for (int client = 0; client < 50; ++client) {
     httplib::Client beyond(server.Url());
@@ -248,6 +251,39 @@ TEST(ServerConnectionsTest, AConnectionBeyondTheBoundReadsWhyItIsTurnedAway) {
     if (answer && answer->status == 503) ++turnedAway;
   }
   EXPECT_EQ(turnedAway, 50);
+}
+
+// After its first seconds an answer must be taken at a least pace: a reader below it is dropped though it takes
+// a little now and then, and a reader above it keeps the connection for as long as the file lasts.
+TEST(ServerConnectionsTest, DropsAReaderThatTakesAnAnswerTooSlowly) {
+  const tests::ScratchFolder folder;
+  std::string video(32 << 20, '\0');
+  for (std::size_t at = 0; at < video.size(); ++at) video[at] = static_cast<char>(at % 253);
+  folder.Write("xpromo/game/video/clip.mp4", video);
+  const tests::ServerProcess server(folder.Path());
+  RawConnection steady(server.Port());
+  RawConnection trickle(server.Port(), 4096);
+  for (RawConnection* reader : {&steady, &trickle}) reader->Send(Get("/xpromo/game/video/clip.mp4"));
+
+  // 4 KiB a second and 100 bytes a second, a little every quarter of a second, for longer than the slower one's
+  // buffers could keep it above the pace.
+  std::optional<double> trickleHeld;  // seconds
+  const auto start = Clock::now();
+  while (Clock::now() - start < std::chrono::seconds(45) && steady.IsHeldOpen() && !trickleHeld) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    steady.TakeSome(1024);
+    trickle.TakeSome(25);
+    if (!trickle.IsHeldOpen()) trickleHeld = std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  ASSERT_TRUE(trickleHeld);
+  EXPECT_GE(*trickleHeld, 5);
+  EXPECT_TRUE(steady.IsHeldOpen()) << "for " << *trickleHeld << " s";
+  // Kept on after that, as long as it keeps its pace.
+  for (int tick = 0; tick < 20; ++tick) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    steady.TakeSome(1024);
+  }
+  EXPECT_TRUE(steady.IsHeldOpen());
 }
 
 TEST(ServerConnectionsTest, ClosesIdleConnectionsAndRequestsThatDoNotArriveInTime) {

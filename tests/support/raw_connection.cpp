@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -65,14 +66,18 @@ bool RawConnection::AwaitClose(std::chrono::milliseconds patience) {
   return _closed;
 }
 
-bool RawConnection::TakeSome(std::size_t bytes) {
-  if (_closed) return false;
+void RawConnection::TakeSome(std::size_t bytes) {
   char some[65536];
   const ssize_t size = recv(_socket, some, std::min(bytes, sizeof some), MSG_DONTWAIT);
-  if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
-  _reset = size < 0 && errno == ECONNRESET;
-  _closed = size <= 0;
-  return !_closed;
+  if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+  _reset = _reset || (size < 0 && errno == ECONNRESET);
+  _closed = _closed || size <= 0;
+}
+
+bool RawConnection::IsHeldOpen() const {
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  return getsockopt(_socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && info.tcpi_state == TCP_ESTABLISHED;
 }
 
 bool RawConnection::Receive(Clock::time_point deadline) {

@@ -34,9 +34,11 @@ class RawConnection {
   Answer ReadHead(std::chrono::milliseconds patience = std::chrono::seconds(3));
   // Whether the server closes the connection within the time, with or without a last answer.
   bool AwaitClose(std::chrono::milliseconds patience);
-  // Reads at most `bytes` of what has arrived, as a slow reader would; false once the server has closed or reset
-  // the connection.
-  bool TakeSome(std::size_t bytes);
+  // Reads at most `bytes` of what has arrived, as a slow reader would.
+  void TakeSome(std::size_t bytes);
+  // Whether the server still holds the connection open, though what it sent before closing or resetting it may
+  // not all be read yet.
+  bool IsHeldOpen() const;
   // Whether the server reset the connection, not closed it.
   bool WasReset() const { return _reset; }
 
