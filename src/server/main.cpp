@@ -21,10 +21,10 @@ namespace {
 // it is freed. Left to itself the allocator raises this bound to the largest block freed, and then keeps what a
 // crowd of large bodies took for as long as the server runs.
 constexpr int OwnPagesFrom = 128 * 1024;
-// The threads share a few of the allocator's arenas. Each takes 64 MiB of address space, and one for each of the
-// workers would take 4 GiB, beyond what many hosts allow a process, for the sake of a lock that is seldom
-// contended: the workers take turns at the database.
-constexpr int Arenas = 8;
+// The threads share the allocator's arenas, four workers to one. Each takes 64 MiB of address space, and one for
+// each of the workers would take 4 GiB, beyond what many hosts allow a process, for the sake of a lock that is
+// seldom contended: the workers take turns at the database.
+constexpr int Arenas = 16;
 
 struct Flags {
   std::string Data;

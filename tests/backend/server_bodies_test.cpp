@@ -25,7 +25,7 @@ using tests::RawConnection;
 using Clock = std::chrono::steady_clock;
 
 // Far above what the server needs, far below what the faults took.
-constexpr std::size_t ServerMiB = 2048;
+constexpr std::size_t ServerMiB = 3072;
 // Each held at once, as many as the server has workers.
 constexpr int Bombs = 64;
 constexpr int SlowBodies = 200;
