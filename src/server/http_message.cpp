@@ -241,17 +241,11 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
   while (true) {
     const std::size_t available = arrived.size() - at;
     switch (_step) {
-      case Step::Length: {
+      case Step::Length:
         if (_left > _maxBytes - _taken) return Rejection{413, "the body is too large"};
-        const std::size_t taken = std::min(_left, available);
-        _body.append(arrived.substr(at, taken));
-        at += taken;
-        _taken += taken;
-        _left -= taken;
-        if (_left > 0) return Progress::More;
+        if (!TakeData(arrived, at)) return Progress::More;
         _step = Step::Done;
         break;
-      }
       case Step::ChunkSize: {
         // The bound is on the bytes before the line's LF, whether the LF has arrived or not.
         const std::size_t start = at;
@@ -267,16 +261,10 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
         _step = _left == 0 ? Step::Trailers : Step::ChunkData;
         break;
       }
-      case Step::ChunkData: {
-        const std::size_t taken = std::min(_left, available);
-        _body.append(arrived.substr(at, taken));
-        at += taken;
-        _taken += taken;
-        _left -= taken;
-        if (_left > 0) return Progress::More;
+      case Step::ChunkData:
+        if (!TakeData(arrived, at)) return Progress::More;
         _step = Step::ChunkEnd;
         break;
-      }
       case Step::ChunkEnd: {
         if (available < 2 && arrived.substr(at) != "\n") return Progress::More;
         const auto text = line();
@@ -299,6 +287,15 @@ std::variant<BodyReader::Progress, Rejection> BodyReader::Take(std::string_view 
       case Step::Done: return Progress::Done;
     }
   }
+}
+
+bool BodyReader::TakeData(std::string_view arrived, std::size_t& at) {
+  const std::size_t taken = std::min(_left, arrived.size() - at);
+  _body.append(arrived.substr(at, taken));
+  at += taken;
+  _taken += taken;
+  _left -= taken;
+  return _left == 0;
 }
 
 std::variant<std::string, Rejection> Decode(std::string_view encoding, std::string_view body, std::size_t maxBytes) {

@@ -64,6 +64,9 @@ class BodyReader {
  private:
   enum class Step { Length, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
 
+  // Takes what has arrived of the `_left` bytes of the body, or of the chunk; true once they are all taken.
+  bool TakeData(std::string_view arrived, std::size_t& at);
+
   Step _step;
   std::size_t _maxBytes;
   std::size_t _left = 0;  // of the body, or of the chunk
