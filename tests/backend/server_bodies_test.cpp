@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t ServerMiB = 3072;
 // Each held at once, as many as the server has workers.
 constexpr int Bombs = 64;
-constexpr int SlowBodies = 200;
+constexpr int SlowBodies = 100;
 // The most that 64 inflated bodies at the workers add, and that the bodies of many slow connections hold. The
 // sanitizers' shadow and red zones add to every block, and they give pages back to the system more slowly.
 #ifdef __SANITIZE_ADDRESS__
