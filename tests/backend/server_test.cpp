@@ -282,14 +282,18 @@ TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
   for (int guess = 0; guess < 6; ++guess) SignIn(server, "Ada", fmt::format("wrong guess {}", guess), "10.0.0.1");
   const std::string signIn = json{{"provider", "social"}, {"name", "Ada"}, {"passphrase", "correct horse"}}.dump();
 
-  constexpr int Others = 30'000;
+  constexpr int Others = 60'000;
   std::atomic<int> nextOther = 0;
   std::atomic<int> othersRefused = 0;
   std::atomic<int> prompt = 0;
   std::atomic<bool> stop = false;
-  const auto start = Clock::now();
+  const auto refused = [](const httplib::Result& answer) {
+    return answer && (answer->status == 503 || answer->status == 429);
+  };
+  std::chrono::duration<double> seconds{};
   {
     std::vector<std::jthread> clients;
+    const auto start = Clock::now();
     for (int held = 0; held < 8; ++held) {
       clients.emplace_back([&] {
         httplib::Client client = Impatient(server);
@@ -297,28 +301,40 @@ TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
         while (!stop) {
           const auto sent = Clock::now();
           const auto answer = client.Post("/api/SignInWithPassphrase", signIn, "application/json");
-          if (answer && answer->status == 429 && Clock::now() - sent < std::chrono::milliseconds(250)) ++prompt;
+          if (refused(answer) && Clock::now() - sent < std::chrono::milliseconds(250)) ++prompt;
         }
       });
     }
+    // A hundred requests at a time on each connection, so that the front answers them as fast as it can.
+    constexpr int Batch = 100;
     std::vector<std::jthread> others;
-    for (int rotator = 0; rotator < 16; ++rotator) {
+    for (int rotator = 0; rotator < 8; ++rotator) {
       others.emplace_back([&] {
-        httplib::Client client = Impatient(server);
-        for (int other = nextOther++; other < Others && Clock::now() - start < std::chrono::seconds(10);
-             other = nextOther++) {
-          const httplib::Headers address = {{"X-Real-IP", fmt::format("10.1.{}.{}", other / 250, other % 250)}};
-          const auto answer = client.Post("/api/SignInWithPassphrase", address, signIn, "application/json");
-          if (answer && answer->status == 429) ++othersRefused;
+        tests::RawConnection connection(server.Port());
+        for (int first = nextOther.fetch_add(Batch); first < Others && Clock::now() - start < std::chrono::seconds(10);
+             first = nextOther.fetch_add(Batch)) {
+          std::string requests;
+          for (int other = first; other < first + Batch; ++other) {
+            requests += fmt::format(
+                "POST /api/SignInWithPassphrase HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Real-IP: 10.1.{}.{}\r\n"
+                "Content-Length: {}\r\n\r\n{}",
+                other / 250, other % 250, signIn.size(), signIn);
+          }
+          if (!connection.Send(requests)) return;
+          for (int other = 0; other < Batch; ++other) {
+            const int status = connection.Read().Status;
+            if (status == 503 || status == 429) ++othersRefused;
+          }
         }
       });
     }
     others.clear();
+    seconds = Clock::now() - start;
     stop = true;
   }
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  EXPECT_GT(othersRefused, 10'000);
-  EXPECT_LE(prompt, 16 * (seconds + 1)) << othersRefused << " others turned away in " << seconds << " s";
+  EXPECT_GT(othersRefused, Others / 2);
+  EXPECT_LE(prompt, 16 * (seconds.count() + 1))
+      << othersRefused << " others turned away in " << seconds.count() << " s";
 }
 
 // Guesses from many addresses still make the name wait, and guesses at many names make the address wait; the
