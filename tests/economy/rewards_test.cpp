@@ -5,6 +5,7 @@
 #include "economy/economy_fixture.h"
 #include "economy/quests/challenge_row.h"
 #include "frontend/home/new_home_controller.h"
+#include "look/theme.h"
 
 namespace tests {
 namespace {
@@ -64,6 +65,26 @@ TEST_F(Rewards, EachLevelGainedIsShownAndPaidOnce) {
   ExpectAlsoAfterRestart({1000 + 300 * gained, 10});
   EXPECT_EQ(CardsOwned(), cards + 2 * gained);
   EXPECT_TRUE(ChallengeController::GetAchievement(109)->IsDone());
+}
+
+// A level's reward is the player's from the result screen on, but a counter of the balance shows it only with its
+// panel.
+TEST_F(Rewards, TheTopBarCountsALevelsGoldOnlyOnceItsPanelShowsIt) {
+  FlyScramble({.Xp = 1500, .Gold = 5});
+  ASSERT_EQ(core::CurrentShip().Level, 2);
+  EXPECT_EQ(Balance(), (Purse{1305, 10}));
+  Game->Wait(2);
+  Tap("GoldMultiplierButtonAction");
+  EXPECT_TRUE(Shows(look::Grouped(1005)));
+  EXPECT_FALSE(Shows(look::Grouped(1305)));
+  Tap("CloseAction");
+  Game->Tap("ContinueButtonPressed");
+  Game->Until("RaisedLevel");
+
+  EXPECT_EQ(AcceptRewards(), 4);
+  Game->Until("NewHome");
+  EXPECT_TRUE(Shows(look::Grouped(1305)));
+  ExpectAlsoAfterRestart({1305, 10});
 }
 
 TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {

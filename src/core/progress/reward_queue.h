@@ -35,7 +35,8 @@ struct ModalStruct {
   std::shared_ptr<ShipModel> ship;  // that gains the level or the card
   std::string shipLevel;
   std::int64_t amount = 0;
-  int copies = 0;  // of a special card in its ship's deck once this one had joined it
+  int copies = 0;         // of a special card in its ship's deck once this one had joined it
+  bool heldBack = false;  // from the counters of the balance until it shows (unshown_rewards.h)
 };
 
 struct RewardQueue {

@@ -4,6 +4,7 @@
 #include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
+#include "core/progress/unshown_rewards.h"
 #include "economy/quests/challenge_controller.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "look/kit.h"
@@ -22,6 +23,7 @@ void RaisedLevelsScript::NextRaisedLevel() {
   if (RaisedLevelsIndex >= std::ssize(due.RaisedLevels)) {
     due.RaisedLevels.clear();
     due.RaisedLevelRewards.clear();
+    core::ForgetUnshown();
     core::Transitions().NewTransitionIn([] { core::Scenes().Continue(); });
     return;
   }

@@ -1,8 +1,11 @@
 #include "economy/store/header_script.h"
 
+#include <algorithm>
+
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
+#include "core/progress/unshown_rewards.h"
 #include "look/kit.h"
 
 namespace economy {
@@ -26,8 +29,9 @@ void HeaderScript::Start() {
 void HeaderScript::Update() {
   const core::Progress* record = core::Status().currentProgress();
   if (!record) return;
-  goldAmount->Value = look::Grouped(record->TotalGoldAmount);
-  diamondAmount->Value = look::Grouped(record->totalDiamondAmount);
+  const core::UnshownAmounts& unshown = core::Unshown();
+  goldAmount->Value = look::Grouped(std::max<std::int64_t>(0, record->TotalGoldAmount - unshown.Gold));
+  diamondAmount->Value = look::Grouped(std::max<std::int64_t>(0, record->totalDiamondAmount - unshown.Diamonds));
 }
 
 void HeaderScript::OpenStore() { core::Scenes().LoadStore(); }

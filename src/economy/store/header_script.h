@@ -1,4 +1,5 @@
-// The player's gold and diamonds at the top of a screen, always up to date. A tap opens the store.
+// The player's gold and diamonds at the top of a screen, always up to date but for amounts whose reward panels are
+// still to come (core/progress/unshown_rewards.h). A tap opens the store.
 #pragma once
 
 #include "engine/ui/text.h"

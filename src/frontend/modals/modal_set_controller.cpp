@@ -4,6 +4,7 @@
 #include "core/flow/scene_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
+#include "core/progress/unshown_rewards.h"
 #include "economy/raffles/loot_box_content_model.h"
 #include "economy/raffles/raffle_loot_box_script.h"
 #include "economy/raffles/raised_level_content.h"
@@ -124,7 +125,8 @@ void ModalSetController::ModalShowLoop() {
     return;
   }
 
-  const ModalStruct& modal = _modalsToShow.Modals[_modalsToShowIndex++];
+  ModalStruct& modal = _modalsToShow.Modals[_modalsToShowIndex++];
+  core::MarkShown(modal);
   Cover(true);
   _currentModal = ShowOnTop([&](engine::GameObject& object) { BuildModal(object, *this, modal); });
   _currentModal->Get<ModalScript>()->UpdateView();

@@ -5,6 +5,7 @@
 #include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
 #include "core/progress/player_status.h"
+#include "core/progress/unshown_rewards.h"
 #include "economy/offers/multiplier_scripts.h"
 #include "economy/raffles/raffle_loot_box_script.h"
 #include "economy/raffles/raised_levels_script.h"
@@ -22,6 +23,7 @@ constexpr float DoubledTotalDelay = 0.5f;
 }  // namespace
 
 XpProgressionStatusStruct ResultScreen::SettleRun(std::int64_t bonusXp) {
+  core::ForgetUnshown();
   core::Hub().MonetizationController->PrepareVideo();
   _ship = Status().CurrentShip();
   _due.RaisedLevelsShipType = _ship->Type;
@@ -45,6 +47,7 @@ XpProgressionStatusStruct ResultScreen::AddExperience(std::int64_t xp) {
   for (const std::string& level : status.RaisedLevels) {
     _due.RaisedLevels.push_back(level);
     _due.RaisedLevelRewards.push_back(economy::RaisedLevelsScript::CreditLevel(level, _ship));
+    core::HoldBackUntilShown(_due.RaisedLevelRewards.back());
   }
   core::Persist();
   return status;
