@@ -3,9 +3,10 @@
 //
 // A few threads read the connections, each its own share, and send what the workers leave unsent, so a slow
 // or idle client holds no more than its buffers, and a large body goes to a file as it arrives; a complete
-// request goes to a pool of workers that run the backend and send its answer. Each connection has deadlines,
-// and their number is bounded; docs/server.md lists the limits. The answers themselves are front_answers.h, and
-// who is asking and how fast a refusal goes is front_pacing.h.
+// request goes to a pool of workers that run the backend and send its answer. Each connection has deadlines and
+// a least pace at which its answer must be taken, and their number is bounded, in all and for each address;
+// docs/server.md lists the limits. The answers themselves are front_answers.h, and who is asking, each address's
+// share of the connections and how fast a refusal goes is front_pacing.h.
 #pragma once
 
 #include <filesystem>

@@ -248,13 +248,19 @@ TEST(ServerTest, AnAddressTurnedAwayAgainAndAgainIsToldSoOnlyAfterAPause) {
   EXPECT_EQ(prompt(elsewhereRefusals), std::ssize(elsewhereRefusals));
 }
 
+// Makes the user Ada, who then waits after wrong passphrases; false when she cannot be made.
+bool MakeAdaWait(const tests::ServerProcess& server) {
+  if (!SignIn(server, "Ada", "correct horse", "").contains("token")) return false;
+  for (int guess = 0; guess < 6; ++guess) SignIn(server, "Ada", fmt::format("wrong guess {}", guess), "10.0.0.1");
+  return true;
+}
+
 // The same for a name that waits after wrong passphrases, which is told so without a hash.
 TEST(ServerTest, AnAddressAskingAgainAndAgainForANameThatWaitsIsToldSoOnlyAfterAPause) {
   using Clock = std::chrono::steady_clock;
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
-  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
-  for (int guess = 0; guess < 6; ++guess) SignIn(server, "Ada", fmt::format("wrong guess {}", guess), "10.0.0.1");
+  ASSERT_TRUE(MakeAdaWait(server));
 
   std::atomic<int> prompt = 0;
   std::atomic<int> waited = 0;
@@ -278,8 +284,7 @@ TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
   using Clock = std::chrono::steady_clock;
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
-  ASSERT_TRUE(SignIn(server, "Ada", "correct horse", "").contains("token"));
-  for (int guess = 0; guess < 6; ++guess) SignIn(server, "Ada", fmt::format("wrong guess {}", guess), "10.0.0.1");
+  ASSERT_TRUE(MakeAdaWait(server));
   const std::string signIn = json{{"provider", "social"}, {"name", "Ada"}, {"passphrase", "correct horse"}}.dump();
 
   constexpr int Others = 60'000;
