@@ -1,11 +1,20 @@
-// Encoding and decoding the record of a player who has seen everything. Encoding runs inside a frame, at every
-// autosave.
+// Encoding and decoding the record of a player who has seen everything, and the frames of a run that save it. Encoding
+// runs inside a frame, at every autosave and every forced save.
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "core/cards/cards_controller.h"
+#include "core/hub/game.h"
+#include "core/progress/player_status.h"
 #include "core/progress/progress.h"
 #include "core/save/progress_codec.h"
+#include "driver/sandbox.h"
 #include "economy/quests/challenge_controller.h"
+#include "engine/render/renderer.h"
+#include "platform/storage/data_folder.h"
 #include "support/files.h"
 
 namespace {
@@ -42,5 +51,59 @@ void DecodeSave(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core::ByteArrayToProgress(bytes));
 }
 BENCHMARK(DecodeSave)->Unit(benchmark::kMillisecond);
+
+// Frames of a run, drawn, each twentieth with a forced save of the late record in it, as a purchase or a box on the
+// screen asks for. The disk is the saving thread's business: the frame pays for encoding and for handing the bytes to
+// the file's draft. Beside it, the same save when it waits for the disk, as the frame did before.
+void ForcedSaveDuringPlay(benchmark::State& state) {
+  constexpr int SaveEvery = 20;
+  constexpr int SettlingFrames = 30;  // the run's screen opening
+  constexpr int Frames = 200;
+  driver::Sandbox sandbox;
+  core::Status().LoadPersistedProgress(LateGameRecord());
+  std::vector<double> plain, saving, saves, waiting;
+  const auto time = [](auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  const auto frame = [&] {
+    sandbox.Game().Frame();
+    sandbox.Game().Draw();
+    glFinish();
+  };
+  for (auto _ : state) {
+    sandbox.Fly(driver::SmallStage({}, 60));
+    for (int settling = 0; settling < SettlingFrames; ++settling) frame();
+    sandbox.Play({core::CardType::CardUp2, core::CardType::CardUp2, core::CardType::CardUp2});
+    for (int number = 1; number <= Frames; ++number) {
+      if (number % SaveEvery != 0) {
+        plain.push_back(time(frame));
+        continue;
+      }
+      saving.push_back(time([&] {
+        saves.push_back(time([] { core::PersistNow(); }));
+        frame();
+      }));
+    }
+    waiting.push_back(time([] {
+      core::PersistNow();
+      platform::Data().Flush();
+    }));
+  }
+  const auto median = [](std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+  };
+  state.counters["frame_median_ms"] = median(plain);
+  state.counters["frame_max_ms"] = std::ranges::max(plain);
+  state.counters["saving_frame_median_ms"] = median(saving);
+  state.counters["saving_frame_max_ms"] = std::ranges::max(saving);
+  state.counters["save_max_ms"] = std::ranges::max(saves);
+  state.counters["save_median_ms"] = median(saves);
+  state.counters["save_waiting_for_disk_ms"] = median(waiting);
+  state.SetLabel("budget: 16.7 ms for every frame with a forced save");
+}
+BENCHMARK(ForcedSaveDuringPlay)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/save/progress_codec.h"
+#include "core/save/save_controller.h"
 #include "engine/base/random.h"
 #include "engine/ui/widget.h"
 #include "support/child_process.h"
@@ -101,6 +102,12 @@ class ProgramTest : public GameTest {
     EXPECT_EQ(game.Stop(0), 1);
   }
 
+  // What the next launch finds, also a record whose save was under way at a kill. Set aside when damaged.
+  std::shared_ptr<core::Progress> NextLaunchsRecord() const {
+    const platform::Platform beforehand(Options.Platform);
+    return core::SaveController::ReadLocal();
+  }
+
   const std::string Starhand = BuiltProgram("starhand");
 };
 
@@ -182,7 +189,7 @@ TEST_F(ProgramTest, AKillAtAnyMomentLosesNoMoreThanTheLastAutosaveInterval) {
       for (int answer = 0; answer < 2 * finished; ++answer) ASSERT_EQ(drive.ReadLine(), R"({"ok":true})");
       std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20'000)));
     }
-    const auto saved = core::ByteArrayToProgress(ReadFile(Options.Platform.DataFolder / "saveGame.gd"));
+    const auto saved = NextLaunchsRecord();
     ASSERT_TRUE(saved) << "the kill left a save that cannot be read";
     EXPECT_GE(engine::ToSeconds(saved->LastUpdatedOn - start), (finished - 1) * AutosaveSeconds);
 
@@ -279,7 +286,7 @@ TEST_F(ProgramTest, AKillOfTheRealGameWhileItSavesLosesNoMoreThanTheLastAutosave
     const auto killed = std::chrono::system_clock::now();
     game.Stop(SIGKILL);
 
-    const auto saved = read();
+    const auto saved = NextLaunchsRecord();
     ASSERT_TRUE(saved) << "the kill left a save that cannot be read";
     EXPECT_LE(killed - saved->LastUpdatedOn, Autosave + Slack);
     musicOn = saved->MusicEnabled;

@@ -42,7 +42,10 @@ class FullDisk {
 class Saving : public tests::HubTest {
  protected:
   static SaveController& Saves() { return *Hub().SaveController; }
-  static int64_t GoldOnDisk() { return ByteArrayToProgress(Data().Read(SaveFile).value())->TotalGoldAmount; }
+  static int64_t GoldOnDisk() {
+    Data().Flush();
+    return ByteArrayToProgress(Data().Read(SaveFile).value())->TotalGoldAmount;
+  }
 
   static void SetGold(int64_t gold, bool forced = false) {
     Record().TotalGoldAmount = gold;
@@ -97,6 +100,23 @@ TEST_F(Saving, GoingToTheBackgroundSavesWhatIsPending) {
   EXPECT_EQ(GoldOnDisk(), 7);
 }
 
+// A game stopped while its save was under way left the record in a draft beside the file; a power cut may have cut a
+// later draft short.
+TEST_F(Saving, ASaveUnderWayWhenTheGameWasStoppedIsTheOneLoaded) {
+  Saves().SetCurrentSaveType(SaveType::Local);
+  SetGold(6, true);
+  EXPECT_EQ(GoldOnDisk(), 6);
+  Record().TotalGoldAmount = 5;
+  Record().LastUpdatedOn = engine::Time::UtcNow();
+  const std::string five = ProgressToByteArray(Record());
+  std::ofstream(Data().Path() / ".saveGame.gd.100.draft", std::ios::binary) << five;
+  std::ofstream(Data().Path() / ".saveGame.gd.101.draft", std::ios::binary) << five.substr(0, five.size() / 2);
+  Reload();
+  EXPECT_EQ(Record().TotalGoldAmount, 5);
+  EXPECT_EQ(GoldOnDisk(), 5);
+  EXPECT_THAT(Data().Unfinished(SaveFile, MaxSaveBytes), testing::IsEmpty());
+}
+
 TEST_F(Saving, AFullDiskKeepsTheOldFileAndTheChangeIsWrittenLater) {
   {
     FullDisk full;
@@ -134,6 +154,7 @@ TEST_F(Saving, AFileThatCannotBeReadAtAllIsSetAsideAndSavingGoesOn) {
 TEST_F(Saving, AFileFarLargerThanAnyRecordIsSetAsideUnread) {
   constexpr std::uintmax_t Huge = 100'000'000'000;
   SetGold(7, true);
+  Data().Flush();
   std::filesystem::resize_file(Options.DataFolder / SaveFile, Huge);  // sparse: it takes no room on the disk
   Reload();
   EXPECT_EQ(Record().TotalGoldAmount, 1000);

@@ -7,6 +7,7 @@
 #include "driver/tiles.h"
 #include "economy/economy_fixture.h"
 #include "engine/ui/widget.h"
+#include "platform/storage/data_folder.h"
 
 namespace tests {
 namespace {
@@ -93,6 +94,7 @@ TEST_F(Continues, ThePriceDoublesAcrossBothOffersAndEachTakesOnePayment) {
 TEST_F(Continues, TheDiamondsOfAContinueAreSavedWithIt) {
   Crash();
   Game->Tap("HardCurrencyButtonAction");
+  platform::Data().Flush();
   const auto saved = core::ByteArrayToProgress(ReadFile(Options.Platform.DataFolder / "saveGame.gd"));
   EXPECT_EQ(saved->totalDiamondAmount, 9);
 }

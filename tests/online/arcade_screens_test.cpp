@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "online/sign_in/apple_sign_in_controller.h"
 #include "platform/backend/backend_connection.h"
+#include "platform/storage/data_folder.h"
 #include "support/faulty_server.h"
 
 namespace online {
@@ -150,6 +151,7 @@ TEST_F(ArcadeTest, AFightCostsEnergyThatStaysSpentAndWithoutEnoughOffersMore) {
   Game->Wait(6);  // past an autosave, so that only the fight can mark the record
   Tap("FightAction");
   Game->Background(1);
+  platform::Data().Flush();
   const std::string saved = tests::ReadFile(Folder.Path() / "data/saveGame.gd");
   EXPECT_EQ(core::ByteArrayToProgress(saved)->AllShips[0]->Energy->CurrentEnergy(), 5);
 

@@ -44,6 +44,28 @@ TEST_F(StorageTest, AWriteThatIsCutShortKeepsTheOldFile) {
   EXPECT_EQ(Data().Read("save"), "old");
 }
 
+TEST_F(StorageTest, AWriteSoonReachesItsFileAndAStoppedProgramsDraftsAreFoundNewestFirst) {
+  for (const char* bytes : {"one", "two", "three"}) ASSERT_TRUE(Data().WriteSoon("save", bytes));
+  EXPECT_THAT(Data().Unfinished("save", 100), testing::IsEmpty());
+  EXPECT_EQ(Data().Read("save"), "three");
+
+  // As a program stopped before its drafts reached the file leaves them.
+  for (const auto& [number, bytes] : {std::pair(9, "nine"), std::pair(10, "ten"), std::pair(11, "eleven")}) {
+    Scratch.Write(fmt::format("data/.save.{}.draft", number), bytes);
+  }
+  RestartPlatform();
+  EXPECT_THAT(Data().Unfinished("save", 4), testing::ElementsAre("ten", "nine"));
+  ASSERT_TRUE(Data().WriteSoon("save", "twelve"));
+  Data().Flush();
+  EXPECT_EQ(Data().Read("save"), "twelve");
+  EXPECT_THAT(Data().Unfinished("save", 100), testing::IsEmpty());
+
+  ASSERT_TRUE(Data().WriteSoon("save", "thirteen"));
+  EXPECT_TRUE(Data().Remove("save"));
+  EXPECT_FALSE(Data().Exists("save"));
+  EXPECT_THAT(Data().Unfinished("save", 100), testing::IsEmpty());
+}
+
 TEST_F(StorageTest, PreferencesAndTheDeviceIdOutliveARestart) {
   Preferences().SetInt("Hint", 3);
   Preferences().SetString("SaveType", "Local");

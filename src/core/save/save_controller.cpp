@@ -27,7 +27,25 @@ void SetDamagedFileAside(std::string_view fault) {
   platform::Data().Rename(FileName, name);
 }
 
+// A game stopped while it saved left its newest record in a draft; a power cut may have left one cut short, which the
+// file's record, saved before it, then stands in for.
+std::shared_ptr<Progress> LoadUnfinished() {
+  for (const std::string& bytes : platform::Data().Unfinished(FileName, MaxSaveBytes)) {
+    try {
+      auto progress = ByteArrayToProgress(bytes);
+      engine::Log("[Save]local loading a save that was under way");
+      if (platform::Data().Write(FileName, bytes)) platform::Data().RemoveUnfinished(FileName);
+      return progress;
+    } catch (const DamagedSave& damage) {
+      engine::LogWarning("[Save] a save that was under way cannot be read ({})", damage.what());
+    }
+  }
+  platform::Data().RemoveUnfinished(FileName);
+  return nullptr;
+}
+
 std::shared_ptr<Progress> LoadLocal() {
+  if (auto progress = LoadUnfinished()) return progress;
   if (!platform::Data().Exists(FileName)) return nullptr;
   engine::Log("[Save]local loading");
   try {
@@ -74,6 +92,8 @@ void SaveController::Init(LoadCallback callback) {
 }
 
 void SaveController::LocalInit() { Answer(true, LoadLocal()); }
+
+std::shared_ptr<Progress> SaveController::ReadLocal() { return LoadLocal(); }
 
 void SaveController::LoadCloud(LoadCallback callback) {
   BeginLoad(std::move(callback));
@@ -166,7 +186,7 @@ bool SaveController::Save(Progress& progress) {
   if (_deleted) return true;
   progress.LastUpdatedOn = engine::Time::UtcNow();
   const std::string bytes = ProgressToByteArray(progress);
-  const bool written = platform::Data().Write(FileName, bytes);
+  const bool written = platform::Data().WriteSoon(FileName, bytes);
   if (written) engine::Log("[Save]local saved");
   if (CurrentSaveType() == SaveType::PlayGames) SaveToCloud(bytes);
   return written;

@@ -35,9 +35,14 @@ class SaveController : public engine::Component {
   void LocalInit();
   // Reads the cloud copy, whatever the save type.
   void LoadCloud(LoadCallback callback);
+  // The record that a launch finds in the data folder, also one whose save was under way when the game was stopped;
+  // null when there is none. A damaged file is set aside.
+  static std::shared_ptr<Progress> ReadLocal();
 
-  // Stamps the record and writes it. False when the local file could not be written; it then holds the previous
-  // record. A cloud save that fails later turns the save type to Local.
+  // Stamps the record and writes it, without waiting for the disk: the frame goes on while the file reaches it
+  // (DataFolder::WriteSoon), and a game stopped in between still finds the record at its next launch. False when
+  // the record could not be written at all; the file then holds the previous one. A cloud save that fails later turns
+  // the save type to Local.
   bool Save(Progress& progress);
 
   // Deletes the local file, and the cloud copy when that is the save type. Nothing is saved from now until the next
