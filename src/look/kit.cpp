@@ -105,6 +105,25 @@ InputField& Field(GameObject& parent, Placement place) {
   return AddWidget<InputField>(frame, Fill(), Body().Sized(32));
 }
 
+Shape& Note(GameObject& canvas, std::string text) {
+  constexpr std::string_view Name = "Note";
+  constexpr float Width = 600;
+  constexpr float Drop = 140;  // clear of a screen's title
+  constexpr float Seconds = 3;
+  constexpr float FadeSeconds = 0.25f;
+  const std::vector<GameObject*> shown(canvas.Children().begin(), canvas.Children().end());
+  for (GameObject* child : shown) {
+    if (child->Name() == Name) Destroy(*child);
+  }
+  Shape& note = Panel(canvas, At(anchor::Top, {0, Drop}, {Width, Fit}), Card(Ink), Column(0, {32, 22}));
+  note.Object().SetName(Name);
+  note.Touchable = false;
+  note.Object().Add<Entrance>();
+  Label(note, Item(), Body().In(Paper), std::move(text));
+  note.Play(Sequence().Wait(Seconds).Then(FadeTo(note, 0, FadeSeconds)).Call([&note] { Destroy(note); }).RealTime());
+  return note;
+}
+
 ModelView& Showcase(GameObject& parent, Placement place, std::string_view model, float radius) {
   ModelView& view = AddWidget<ModelView>(parent, place, radius);
   view.Sway = 14;

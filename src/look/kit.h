@@ -85,6 +85,11 @@ TagParts Badge(engine::GameObject& parent);
 
 engine::InputField& Field(engine::GameObject& parent, engine::Placement place);
 
+// A line of news that needs no answer, such as a link that opened nothing: a dark card near the top of `canvas`, away
+// from the keys at the foot of most screens, that pops in, stays a few seconds and goes by itself, touching nothing. A
+// new note takes the place of the one on show.
+engine::Shape& Note(engine::GameObject& canvas, std::string text);
+
 // A model from assets/models that rocks gently.
 engine::ModelView& Showcase(engine::GameObject& parent, engine::Placement place, std::string_view model,
                             float radius = 0.8f);

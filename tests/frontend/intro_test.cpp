@@ -42,6 +42,11 @@ TEST_F(IntroTest, TheFirstRunWaitsForConsentAndAsksAgainIfItWasWithdrawn) {
   EXPECT_THROW(Game->Tap("ContinueAction"), driver::DriveError);
   Game->Tap("ReadAction");
   EXPECT_THAT(platform::Recorded().OpenedUrls, testing::ElementsAre(testing::HasSubstr("privacy")));
+  EXPECT_THAT(Game->Texts(), testing::Not(testing::Contains(core::Tr("LinkNotOpenedText"))));
+  platform::Recorded().OpensLinks = false;
+  Game->Tap("ReadAction");
+  EXPECT_THAT(Game->Texts(), testing::Contains(core::Tr("LinkNotOpenedText")));
+  platform::Recorded().OpensLinks = true;
   Game->Tap("CheckBoxAction");
   Game->Tap("CheckBoxAction");
   EXPECT_THROW(Game->Tap("ContinueAction"), driver::DriveError);

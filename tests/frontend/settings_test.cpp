@@ -146,6 +146,20 @@ TEST_F(SettingsTest, LinksOpenTheirPagesAndTheIntroCanBeWatchedAgain) {
   Game->Until("IntroAnimation");
 }
 
+// On a machine with nothing to show a page, each link says so instead of doing nothing.
+TEST_F(SettingsTest, ALinkThatOpensNothingSaysSo) {
+  platform::Recorded().OpensLinks = false;
+  for (const char* link : {"PrivacyPolicyAction", "FacebookAction"}) {
+    Tap(link);
+    EXPECT_THAT(Game->Texts(), testing::Contains(core::Tr("LinkNotOpenedText"))) << link;
+    Game->Wait(5);
+    EXPECT_THAT(Game->Texts(), testing::Not(testing::Contains(core::Tr("LinkNotOpenedText")))) << link;
+  }
+  platform::Recorded().OpensLinks = true;
+  Tap("TermsOfServiceAction");
+  EXPECT_THAT(Game->Texts(), testing::Not(testing::Contains(core::Tr("LinkNotOpenedText"))));
+}
+
 TEST_F(SettingsTest, OnlyALongPressOnTheVersionOpensTheToolBox) {
   HoldVersion(frontend::VersionScript::HoldSeconds - 0.08);
   EXPECT_FALSE(engine::Find("ToolBox"));

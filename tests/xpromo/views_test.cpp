@@ -1,5 +1,6 @@
 #include "core/text/i18n_manager.h"
 #include "look/key.h"
+#include "platform/device/recording_desktop.h"
 #include "xpromo/drawer/velno_cross_promo_main.h"
 #include "xpromo/list/velno_cross_promo_more_games.h"
 #include "xpromo/promo_test.h"
@@ -33,6 +34,7 @@ TEST_F(PromoViewsTest, TheListOpensFromHomeAndFromSettingsAndOutlivesItsServer) 
     TapAndWait(key);
   }
   EXPECT_THAT(Opened(), ElementsAre("https://store.example/moon", "https://photos.example/crew"));
+  EXPECT_THAT(Game->Texts(), Not(Contains(core::Tr("LinkNotOpenedText"))));
   EXPECT_THAT(Events(), ElementsAre("moregames_shown", "moregames_clicked org.example.egg",
                                     "moregames_clicked org.example.moon", "moregames_closed"));
 
@@ -59,6 +61,13 @@ TEST_F(PromoViewsTest, WithoutAServerTheListSaysSoInThePlayersLanguage) {
   TapAndWait("MoreGamesAction");
   EXPECT_THAT(Game->Texts(), Contains("Kein Signal"));
   EXPECT_THAT(Game->OverflowingTexts(), IsEmpty());
+
+  // And a page that nothing opens.
+  platform::Recorded().OpensLinks = false;
+  Game->Tap("OnClickFacebook");
+  EXPECT_THAT(Game->Texts(), Contains(core::Tr("LinkNotOpenedText")));
+  EXPECT_THAT(Game->OverflowingTexts(), IsEmpty());
+  platform::Recorded().OpensLinks = true;
 }
 
 TEST_F(PromoViewsTest, EveryCallbackReachesAnalytics) {

@@ -16,6 +16,7 @@
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/settings/canvas_language_script.h"
 #include "look/key.h"
+#include "look/kit.h"
 #include "online/analytics/analytics_controller.h"
 #include "online/backend/play_fab_controller.h"
 #include "platform/device/device.h"
@@ -99,6 +100,10 @@ void SettingsScript::UpdateView() {
   UserID->Value = "User ID: " + (playerId.empty() ? "no account" : playerId);
   Version->Value = fmt::format("Version: {}", platform::AppVersion());
   core::Persist();
+}
+
+void SettingsScript::OpenLink(platform::Page page) {
+  if (!platform::Links().Open(page)) look::Note(Object(), Tr("LinkNotOpenedText"));
 }
 
 void SettingsScript::CloseAction() { core::Scenes().UnloadSettings(); }
@@ -190,17 +195,17 @@ void SettingsScript::ShowIntro() {
 
 void SettingsScript::FacebookAction() {
   AnalyticsController::SocialFacebook();
-  platform::Links().Open(platform::Page::Facebook);
+  OpenLink(platform::Page::Facebook);
 }
 
 void SettingsScript::TwitterAction() {
   AnalyticsController::SocialTwitter();
-  platform::Links().Open(platform::Page::Twitter);
+  OpenLink(platform::Page::Twitter);
 }
 
 void SettingsScript::YoutubeAction() {
   AnalyticsController::SocialYoutube();
-  platform::Links().Open(platform::Page::Youtube);
+  OpenLink(platform::Page::Youtube);
 }
 
 void SettingsScript::MoreGamesAction() {

@@ -41,8 +41,8 @@ class SettingsScript : public engine::Component {
   void PlayGamesAction() { ToggleCloud(core::SaveType::PlayGames, "SettingsAlertEnablePlayGamesBody"); }
   void ResetProgressAction();
   void ShowIntro();
-  void PrivacyPolicyAction() { platform::Links().Open(platform::Page::PrivacyPolicy); }
-  void TermsOfServiceAction() { platform::Links().Open(platform::Page::TermsOfService); }
+  void PrivacyPolicyAction() { OpenLink(platform::Page::PrivacyPolicy); }
+  void TermsOfServiceAction() { OpenLink(platform::Page::TermsOfService); }
   void FacebookAction();
   void TwitterAction();
   void YoutubeAction();
@@ -58,6 +58,8 @@ class SettingsScript : public engine::Component {
   void Start() override;
   // Also marks the record for saving, so it follows every change.
   void UpdateView();
+  // Says so when nothing opens it.
+  void OpenLink(platform::Page page);
   // The keys that touch the saved record are off while it is being read, replaced or deleted.
   void ChangeProgressButtons(bool interactable);
   void ToggleCloud(core::SaveType cloud, const char* questionKey);

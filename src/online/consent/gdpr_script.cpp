@@ -5,6 +5,7 @@
 #include "core/hub/game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "look/kit.h"
 #include "online/analytics/analytics_controller.h"
 #include "online/video/monetization_controller.h"
 #include "platform/device/link_opener.h"
@@ -35,8 +36,8 @@ void GdprScript::ShowConsent() {
 }
 
 void GdprScript::ReadAction() {
-  platform::Links().Open(platform::Page::PrivacyPolicy);
   core::SoundFxManager::ButtonAction(true);
+  if (!platform::Links().Open(platform::Page::PrivacyPolicy)) look::Note(Object(), core::Tr("LinkNotOpenedText"));
 }
 
 void GdprScript::CheckBoxAction() {

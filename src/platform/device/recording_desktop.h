@@ -13,7 +13,7 @@ class RecordingDesktop final : public Desktop {
  public:
   bool OpenUrl(const std::string& url) override {
     OpenedUrls.push_back(url);
-    return true;
+    return OpensLinks;
   }
   void Show(const Notification& notification, const NotificationChannel&) override { Shown.push_back(notification); }
   bool CanRumble() override { return true; }
@@ -22,6 +22,7 @@ class RecordingDesktop final : public Desktop {
   void SetScreenMaySleep(bool maySleep) override { _screenMaySleep = maySleep; }
 
   std::vector<std::string> OpenedUrls;
+  bool OpensLinks = true;  // false plays a desktop with nothing to show a page
   std::vector<Notification> Shown;
   std::vector<Rumble> Rumbles;  // Compare with RumbleOf(kind).
 

@@ -101,6 +101,7 @@ void AddLinks(GameObject& column, VelnoCrossPromo_MoreGames& list, const ViewKit
 
 VelnoCrossPromo_MoreGames& AddMoreGames(GameObject& canvas, const ViewKit& kit) {
   auto& list = AddWidget<VelnoCrossPromo_MoreGames>(canvas, Fill());
+  list.translate = kit.Translator;
   list.CatchesTouches = true;
   AddWidget<look::Sky>(list, Fill()).PlanetAt = {0.96f, 0.03f};
   Widget& body = AddSafeZone(list);

@@ -1,5 +1,6 @@
 #include "xpromo/list/velno_cross_promo_more_games.h"
 
+#include "look/kit.h"
 #include "xpromo/canvas/canvas_scaler.h"
 #include "xpromo/module/velno_cross_promo.h"
 
@@ -96,9 +97,13 @@ void VelnoCrossPromo_MoreGames::OnClickClose() {
   Module().Fire(Module().crosspromo_moregames_closed);
 }
 
-void VelnoCrossPromo_MoreGames::OnClickFacebook() { Module().ShowFacebook(); }
-void VelnoCrossPromo_MoreGames::OnClickInstagram() { Module().ShowInstagram(); }
-void VelnoCrossPromo_MoreGames::OnClickYoutube() { Module().ShowYoutube(); }
-void VelnoCrossPromo_MoreGames::OnClickTwitter() { Module().ShowTwitter(); }
+void VelnoCrossPromo_MoreGames::OnClickFacebook() { Follow(Module().ShowFacebook()); }
+void VelnoCrossPromo_MoreGames::OnClickInstagram() { Follow(Module().ShowInstagram()); }
+void VelnoCrossPromo_MoreGames::OnClickYoutube() { Follow(Module().ShowYoutube()); }
+void VelnoCrossPromo_MoreGames::OnClickTwitter() { Follow(Module().ShowTwitter()); }
+
+void VelnoCrossPromo_MoreGames::Follow(bool opened) {
+  if (!opened) look::Note(Object(), translate("LinkNotOpenedText"));
+}
 
 }  // namespace xpromo

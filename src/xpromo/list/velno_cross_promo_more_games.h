@@ -4,6 +4,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "xpromo/list/velno_cross_promo_more_games_template.h"
+#include "xpromo/module/promo_module_template.h"
 #include "xpromo/views/promo_view.h"
 
 namespace xpromo {
@@ -34,10 +35,14 @@ class VelnoCrossPromo_MoreGames : public PromoView {
   engine::Ref<engine::GameObject> testMark;
   // Has the state "MoveIn".
   engine::Ref<engine::Animator> menuAnimator;
+  // The text of a note.
+  Translate translate;
 
  private:
   void Start() override;
   void OnDisable() override { Deactivate(); }
+  // A social page: says so when nothing opens it.
+  void Follow(bool opened);
 
   void ShowRows(const PromoGames& games);
   void ShowTopBar();

@@ -29,8 +29,8 @@ constexpr float FullscreenFadeSeconds = 0.1f;
 // Keeps a server's number from overflowing the date.
 constexpr int MostDaysBetweenNotifications = 36500;
 
-void OpenPage(const std::string& url, Page fallback) {
-  url.empty() ? platform::Links().Open(fallback) : platform::Links().Open(url);
+bool OpenPage(const std::string& url, Page fallback) {
+  return url.empty() ? platform::Links().Open(fallback) : platform::Links().Open(url);
 }
 
 }  // namespace
@@ -168,10 +168,10 @@ const Font* VelnoCrossPromo::GetCurrentFont(ViewType view) {
 
 void VelnoCrossPromo::SetDrawerOverrideRect(Ref<Widget> rect) { mainScreen->SetOverrideMenuRect(rect); }
 
-void VelnoCrossPromo::ShowFacebook() const { OpenPage(facebookUrl, Page::Facebook); }
-void VelnoCrossPromo::ShowInstagram() const { OpenPage(instagramUrl, Page::Instagram); }
-void VelnoCrossPromo::ShowYoutube() const { OpenPage(youtubeUrl, Page::Youtube); }
-void VelnoCrossPromo::ShowTwitter() const { OpenPage(twitterUrl, Page::Twitter); }
+bool VelnoCrossPromo::ShowFacebook() const { return OpenPage(facebookUrl, Page::Facebook); }
+bool VelnoCrossPromo::ShowInstagram() const { return OpenPage(instagramUrl, Page::Instagram); }
+bool VelnoCrossPromo::ShowYoutube() const { return OpenPage(youtubeUrl, Page::Youtube); }
+bool VelnoCrossPromo::ShowTwitter() const { return OpenPage(twitterUrl, Page::Twitter); }
 
 void VelnoCrossPromo::OnClickedGame(const StoreListing& game) const { platform::Links().Open(game.androidUrl); }
 

@@ -69,10 +69,11 @@ class VelnoCrossPromo : public engine::Component {
   void SetDrawerOverrideRect(engine::Ref<engine::Widget> rect);
   static std::string GetVersion() { return VCPVersion; }
 
-  void ShowFacebook() const;
-  void ShowInstagram() const;
-  void ShowYoutube() const;
-  void ShowTwitter() const;
+  // Each tells whether anything opened the page.
+  bool ShowFacebook() const;
+  bool ShowInstagram() const;
+  bool ShowYoutube() const;
+  bool ShowTwitter() const;
 
   // For the views.
   void OnClickedGame(const StoreListing& game) const;
