@@ -111,8 +111,13 @@ TEST(ServerSavesTest, EverySaveAcknowledgedBeforeAKillIsThereAfterIt) {
           }
         });
       }
-      // Kills at different moments of the saves under way.
-      std::this_thread::sleep_for(std::chrono::milliseconds(200 + 37 * kill));
+      // Kills at different moments of the saves under way, once the first is stored: a machine busy with other
+      // work, or the sanitizers, can take longer than the moment itself for that.
+      for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+           acknowledgedNow == 0 && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(37 * kill));
       server.Stop(SIGKILL);
     }
     EXPECT_GT(acknowledgedNow, 0);

@@ -288,6 +288,14 @@ TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
   const std::string signIn = json{{"provider", "social"}, {"name", "Ada"}, {"passphrase", "correct horse"}}.dump();
 
   constexpr int Others = 60'000;
+  // The front's table of refusals holds 10,000 addresses: twice as many others show a table that forgets the held
+  // address when it fills. The sanitizers turn them away several times slower, so they have longer to get there.
+  constexpr int EnoughOthers = 2 * 10'000;
+#ifdef __SANITIZE_ADDRESS__
+  constexpr auto OthersFor = std::chrono::seconds(20);
+#else
+  constexpr auto OthersFor = std::chrono::seconds(10);
+#endif
   std::atomic<int> nextOther = 0;
   std::atomic<int> othersRefused = 0;
   std::atomic<int> prompt = 0;
@@ -316,7 +324,7 @@ TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
     for (int rotator = 0; rotator < 8; ++rotator) {
       others.emplace_back([&] {
         tests::RawConnection connection(server.Port());
-        for (int first = nextOther.fetch_add(Batch); first < Others && Clock::now() - start < std::chrono::seconds(10);
+        for (int first = nextOther.fetch_add(Batch); first < Others && Clock::now() - start < OthersFor;
              first = nextOther.fetch_add(Batch)) {
           std::string requests;
           for (int other = first; other < first + Batch; ++other) {
@@ -337,7 +345,7 @@ TEST(ServerTest, AnAddressStaysHeldWhileThousandsOfOthersAreTurnedAway) {
     seconds = Clock::now() - start;
     stop = true;
   }
-  EXPECT_GT(othersRefused, Others / 2);
+  EXPECT_GT(othersRefused, EnoughOthers);
   EXPECT_LE(prompt, 16 * (seconds.count() + 1))
       << othersRefused << " others turned away in " << seconds.count() << " s";
 }
