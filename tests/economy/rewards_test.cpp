@@ -84,7 +84,13 @@ TEST_F(Rewards, TheTopBarCountsALevelsGoldOnlyOnceItsPanelShowsIt) {
   EXPECT_EQ(AcceptRewards(), 4);
   Game->Until("NewHome");
   EXPECT_TRUE(Shows(look::Grouped(1305)));
-  ExpectAlsoAfterRestart({1305, 10});
+
+  // A screen that skips the level's panels counts all.
+  FlyScramble({.Xp = 3000});
+  ASSERT_EQ(core::CurrentShip().Level, 3);
+  GoHome();
+  EXPECT_TRUE(Shows(look::Grouped(1605)));
+  ExpectAlsoAfterRestart({1605, 10});
 }
 
 TEST_F(Rewards, ADailyQuestPaysOnceADayAndACareerQuestOnce) {

@@ -23,7 +23,18 @@ void Punch(Text& amount) {
 
 void HeaderScript::Start() {
   _currentInstance = this;
+  ForgetUnlessOverAResult();
   Update();
+}
+
+// What is held back is a level's reward won on a result screen, whose panels come before any other screen with a top
+// bar: on any other screen they have been shown, or were skipped and will not come.
+void HeaderScript::ForgetUnlessOverAResult() {
+  using enum core::SceneId;
+  const core::SceneController& scenes = core::Scenes();
+  if (!scenes.IsCurrent(MissionEnd) && !scenes.IsCurrent(InstantActionEnd) && !scenes.IsCurrent(ArcadeEnd)) {
+    core::ForgetUnshown();
+  }
 }
 
 void HeaderScript::Update() {

@@ -19,6 +19,7 @@ class HeaderScript : public engine::Component {
  private:
   void Start() override;
   void Update() override;
+  static void ForgetUnlessOverAResult();
 
   static inline engine::Ref<HeaderScript> _currentInstance;
 };
