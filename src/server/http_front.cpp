@@ -554,6 +554,11 @@ class Loop {
       Drop(connection);
       return;
     }
+    // A stopping server takes no more of a request that has not reached a worker.
+    if (answer.Admitted && _shared.Stopping) {
+      Drop(connection);
+      return;
+    }
     if (answer.Admitted) {
       connection.Admitted = true;
       connection.Is = State::Reading;
