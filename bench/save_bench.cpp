@@ -11,6 +11,7 @@
 #include "core/progress/player_status.h"
 #include "core/progress/progress.h"
 #include "core/save/progress_codec.h"
+#include "core/save/save_controller.h"
 #include "driver/sandbox.h"
 #include "economy/quests/challenge_controller.h"
 #include "engine/render/renderer.h"
@@ -54,13 +55,15 @@ BENCHMARK(DecodeSave)->Unit(benchmark::kMillisecond);
 
 // Frames of a run, drawn, each twentieth with a forced save of the late record in it, as a purchase or a box on the
 // screen asks for. The disk is the saving thread's business: the frame pays for encoding and for handing the bytes to
-// the file's draft. Beside it, the same save when it waits for the disk, as the frame did before.
+// the file's draft. Beside it, the same save when it waits for the disk, as the frame did before. The record goes to
+// the file alone: the cloud copy's request would hold the driver's clock, which stands still while a request is out.
 void ForcedSaveDuringPlay(benchmark::State& state) {
   constexpr int SaveEvery = 20;
   constexpr int SettlingFrames = 30;  // the run's screen opening
   constexpr int Frames = 200;
   driver::Sandbox sandbox;
   core::Status().LoadPersistedProgress(LateGameRecord());
+  core::Hub().SaveController->SetCurrentSaveType(core::SaveType::Local);
   std::vector<double> plain, saving, saves, waiting;
   const auto time = [](auto work) {
     const auto start = std::chrono::steady_clock::now();
