@@ -46,13 +46,15 @@ Image& Key::AddGlyph(Picture picture, float size) {
   return AddWidget<Image>(*this, Item(size, size), std::move(picture), Style.Label);
 }
 
+float Key::CornerRadius(float height) { return std::min(height * 0.24f, 22.f); }
+
 Rect Key::ContentBox(const Rect& box) {
   return Rect{box.Min, box.Max - Vec2(0, KeyDepth)}.Moved({0, IsHeld() ? Travel : 0});
 }
 
 void Key::Paint(Painter& painter, const Rect& box) {
   const Color face = Interactable ? Style.Face : Disabled;
-  const float radius = std::min(box.Height() * 0.24f, 22.f);
+  const float radius = CornerRadius(box.Height());
   const float baseTop = std::max(box.Min.y + KeyDepth, box.Max.y - 2 * radius - KeyDepth);
   PaintShape(painter, {{box.Min.x, baseTop}, box.Max}, {Mix(face, Ink, 0.45f), radius, Outline, Ink});
   PaintShape(painter, ContentBox(box), {face, radius, Outline, Ink});
@@ -74,7 +76,8 @@ Key& IconButton(GameObject& parent, Placement place, Picture glyph, Handler hand
 
 Key& TileButton(GameObject& parent, Placement place, Picture icon, Handler handler) {
   Key& key = AddWidget<Key>(parent, place, Plain, std::move(handler));
-  key.Layout = Column(0, {8, 8, 8, 6}, Align::Center);
+  // The label keeps clear of the rounded corners.
+  key.Layout = Column(0, {16, 8, 16, 6}, Align::Center);
   key.AddIcon(std::move(icon), 60);
   key.Label = AddWidget<Text>(key, Item(0, 28), Caption().In(Ink), "");
   return key;

@@ -31,6 +31,9 @@ class Key : public engine::Button {
  public:
   Key(engine::Placement place, KeyStyle style, engine::Handler handler);
 
+  // The rounding of the corners of a key of that height.
+  static float CornerRadius(float height);
+
   // Raised before the handler of any key, for the click that the game plays.
   static engine::Event<>& Clicked();
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "action/pad/card_view.h"
 #include "app/game.h"
 #include "core/flow/transitions_controller.h"
 #include "core/hub/game.h"
@@ -16,9 +17,11 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/window/window.h"
+#include "look/key.h"
 #include "platform/device/notification_center.h"
 
 #include "support/leaks.h"
@@ -53,11 +56,119 @@ std::vector<Text*> VisibleTexts() {
   return texts;
 }
 
-bool IsCutBySides(Text& text) {
-  for (Widget* above = text.ParentWidget(); above; above = above->ParentWidget()) {
-    if (above->ClipsChildren || above->Object().Get<ScrollView>() || above->Place.Offset.x != 0) return false;
+// Letters keep this share of their size from the top and the foot of their own box and of what they are drawn on.
+constexpr float Clearance = 0.15f;
+// A key's label, and a card's face, keep this share of the rounding of the key's or the card's corners from its
+// sides: nearer, they fill it edge to edge.
+constexpr float CornerClearance = 0.7f;
+// A widget drawn over this share of a text's letters, and not over all of them, crowds it.
+constexpr float CoveredShare = 0.1f;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  constexpr float Slack = 0.5f;
+  return inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
+         inner.Max.x <= outer.Max.x + Slack && inner.Max.y <= outer.Max.y + Slack;
+}
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+// What letters are drawn on: a panel, a key or a card.
+struct Holder {
+  Rect Face;
+  float Radius = 0;
+  // Keys and cards have framed faces; on a panel letters only keep out of its rounded corners.
+  bool Framed = false;
+
+  // How far letters that reach from `top` to `bottom` keep from the sides.
+  float SideClearance(float top, float bottom) const {
+    if (Framed) return CornerClearance * Radius;
+    const float intoCorner = Radius - std::min(top - Face.Min.y, Face.Max.y - bottom);
+    return intoCorner <= 0 ? 0 : Radius - std::sqrt(Radius * Radius - intoCorner * intoCorner);
   }
-  return text.Box().Min.x < -1 || text.Box().Max.x > Screen::Size().x + 1;
+};
+
+// The nearest panel or key around a widget.
+std::optional<Holder> HolderOf(const Widget& widget) {
+  for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+    const Rect box = above->Box();
+    if (dynamic_cast<look::Key*>(above))
+      return Holder{{box.Min, box.Max - Vec2(0, look::KeyDepth)}, look::Key::CornerRadius(box.Height()), true};
+    if (auto* shape = dynamic_cast<Shape*>(above))
+      return Holder{box, std::min({shape->Style.Radius, box.Width() / 2, box.Height() / 2})};
+  }
+  return std::nullopt;
+}
+
+// The box of the canvas that a widget is on, which is the screen as that canvas scales it.
+Rect CanvasBox(const Widget& widget) {
+  const Widget* top = &widget;
+  while (const Widget* above = top->ParentWidget()) top = above;
+  return const_cast<Widget*>(top)->Box();
+}
+
+// Where a widget can be seen whole: its canvas, or the box of a widget around it that clips. None inside a list,
+// whose items show in part on their way, or inside a scaled or turned widget, which is not seen where it is laid out.
+std::optional<Rect> SeenRoom(const Widget& widget) {
+  Rect room = CanvasBox(widget);
+  for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+    const Rect box = above->Box(), seen = above->Bounds();
+    if (above->Object().Get<ScrollView>() || glm::distance(box.Min, seen.Min) + glm::distance(box.Max, seen.Max) > 1)
+      return std::nullopt;
+    if (above->ClipsChildren) room = room.Intersection(above->Box());
+  }
+  return room;
+}
+
+// The part of its canvas in which a widget can show: what every widget around it that clips leaves.
+Rect ShownPart(const Widget& widget) {
+  Rect shown = CanvasBox(widget);
+  for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+    if (above->ClipsChildren) shown = shown.Intersection(above->Box());
+  }
+  return shown;
+}
+
+// A panel or a key, which hides what came before it in its canvas. Pictures are left out, since their boxes are
+// larger than what they show, and so are cards, which lie on each other in stacks.
+bool Hides(Widget& widget) {
+  return (dynamic_cast<Shape*>(&widget) || dynamic_cast<look::Key*>(&widget)) && widget.IsEnabled() &&
+         widget.SeenAlpha() > 0.5f;
+}
+
+// One text as the eye meets it: its letters, their size, and what it is drawn on.
+struct Lettering {
+  std::string Value;
+  Rect Inked;
+  float Size;
+  std::optional<Holder> On;
+  Widget& Owner;
+};
+
+// Whether a later widget of the canvas lies over the letters. A veil over the whole screen is no crowding.
+bool IsCrowded(const Lettering& text, const std::vector<Widget*>& canvas, std::size_t drawnAt) {
+  for (std::size_t later = drawnAt + 1; later < canvas.size(); ++later) {
+    Widget& over = *canvas[later];
+    if (!Hides(over)) continue;
+    const Rect box = over.Box();
+    if (Inside(CanvasBox(text.Owner), box)) return false;
+    const float covered = Area(box.Intersection(text.Inked));
+    if (covered > CoveredShare * Area(text.Inked) && !Inside(text.Inked, box)) return true;
+  }
+  return false;
+}
+
+bool KeepsClear(const Lettering& text, const Rect& box, float sideClearance) {
+  const float clearance = Clearance * text.Size;
+  return Inside(text.Inked, {box.Min + Vec2(sideClearance, clearance), box.Max - Vec2(sideClearance, clearance)});
+}
+
+bool IsMisplaced(const Lettering& text, const std::vector<Widget*>& canvas, std::size_t drawnAt) {
+  if (Area(text.Inked.Intersection(ShownPart(text.Owner))) <= 0) return false;
+  if (!KeepsClear(text, text.Owner.Box(), -INFINITY)) return true;
+  if (text.On && !KeepsClear(text, text.On->Face, text.On->SideClearance(text.Inked.Min.y, text.Inked.Max.y)))
+    return true;
+  if (const auto room = SeenRoom(text.Owner); room && !Inside(text.Inked, *room)) return true;
+  return IsCrowded(text, canvas, drawnAt);
 }
 
 bool IsSettled() { return !Scenes::IsBusy() && core::GameManager::Instance && !core::Transitions().IsBusy(); }
@@ -222,8 +333,24 @@ std::vector<std::string> Driver::Texts() const {
 
 std::vector<std::string> Driver::OverflowingTexts() const {
   std::vector<std::string> texts;
-  for (Text* text : VisibleTexts()) {
-    if (text->Overflows() || IsCutBySides(*text)) texts.push_back(text->Value);
+  for (Canvas* shown : Canvas::Visible()) {
+    std::vector<Widget*> canvas;
+    Gather(*shown, canvas);
+    for (std::size_t at = 0; at < canvas.size(); ++at) {
+      Widget& widget = *canvas[at];
+      if (!widget.IsEnabled() || widget.SeenAlpha() <= 0) continue;
+      if (auto* text = dynamic_cast<Text*>(&widget); text && !text->Value.empty()) {
+        const Lettering lettering{text->Value, text->Inked(), text->ShownSize(), HolderOf(*text), *text};
+        if (text->Overflows() || IsMisplaced(lettering, canvas, at)) texts.push_back(text->Value);
+      }
+      if (auto* card = dynamic_cast<action::CardView*>(&widget)) {
+        for (const action::FaceLine& line : card->Lines()) {
+          const Rect drawn = card->Drawn();
+          const Holder face{drawn, action::CardCornerRadius * drawn.Width() / action::CardSize.x, true};
+          if (IsMisplaced({line.Text, line.Inked, line.Size, face, *card}, canvas, at)) texts.push_back(line.Text);
+        }
+      }
+    }
   }
   return texts;
 }

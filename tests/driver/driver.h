@@ -82,7 +82,8 @@ class Driver {
   std::vector<std::string> Scenes() const;
   bool HasScene(std::string_view name) const;
   std::vector<std::string> Texts() const;
-  // The visible texts that do not fit their box, or whose box leaves the screen sideways.
+  // The visible texts, card faces included, that do not fit their box, come too near the edge of the panel, key or
+  // card that they are drawn on, leave the screen, or lie under something else.
   std::vector<std::string> OverflowingTexts() const;
   std::vector<std::string> Buttons() const;
   nlohmann::json State() const;

@@ -13,10 +13,12 @@
 #include "driver/tiles.h"
 #include "economy/quests/challenge_controller.h"
 #include "economy/raffles/loot_box_content_model.h"
+#include "engine/ui/scroll_view.h"
 #include "frontend/modals/modal_set_controller.h"
 #include "frontend/results/chapter_completed_script.h"
 #include "frontend/results/new_ship_animation_script.h"
 #include "frontend/settings/version_script.h"
+#include "frontend/ships/buy_cards_controller.h"
 #include "frontend/story/chapter_controller.h"
 #include "online/arcade/arcade_begin_controller.h"
 #include "online/arcade/leaderboard_list.h"
@@ -125,6 +127,21 @@ void Fly(Driver& game, int missionId, Taps taps = {}) {
   StartMission(game, missionId);
   game.Wait(2);
   Tap(game, taps);
+}
+
+// Lays the top card of one stack on another, as a finger would.
+void DragCard(Driver& game, std::string_view from, std::string_view to) {
+  const auto pixel = [&](std::string_view name) { return engine::Screen::ToPixels(game.FindWidget(name)->Center()); };
+  game.Drag(pixel(from), pixel(to));
+  game.Wait(1);
+}
+
+// Brings a widget of a list into view without touching it.
+void ScrollTo(Driver& game, engine::Widget& widget) {
+  for (engine::Widget* above = widget.ParentWidget(); above; above = above->ParentWidget()) {
+    if (auto* list = dynamic_cast<engine::ScrollView*>(above)) list->ScrollTo(widget);
+  }
+  game.Wait(1);
 }
 
 // With the run's one video already seen, when `videoSeen`.
@@ -381,6 +398,11 @@ constexpr Stop Stops[] = {
     {"editor", [](Driver& game) { Briefing(game, {"ManageButtonAction"}); }},
     {"editor-move", [](Driver& game) { Briefing(game, {"ManageButtonAction", "CardLeft2Item"}); }},
     {"editor-special", [](Driver& game) { Briefing(game, {"ManageButtonAction", "CardGatlingGunItem"}); }},
+    {"editor-locked", [](Driver& game) {
+       Briefing(game, {"ManageButtonAction"});
+       game.Until("EditShips");
+       ScrollTo(game, *engine::Find<frontend::BuyCardsController>("EditShips")->LockedCardsGroup.Section);
+     }},
     {"catalogue", [](Driver& game) {
        Home(game);
        Scenes().LoadBuyShip();
@@ -393,12 +415,18 @@ constexpr Stop Stops[] = {
 
     // A mission
     {"map", [](Driver& game) { Home(game, {"SelectMissionAction"}); }},
+    {"map-early", [](Driver& game) { EarlyHome(game, {"SelectMissionAction", "RateLaterAction"}); }},
     {"briefing", [](Driver& game) { Briefing(game); }},
     {"out-of-energy", [](Driver& game) {
        core::CurrentShip().Energy->SpentEnergy(36);
        Briefing(game, {"FightButton"});
      }},
     {"mission", [](Driver& game) { Fly(game, NextMission); }},
+    {"mission-first", [](Driver& game) { Fly(game, 101); }},
+    {"hold-special", [](Driver& game) {
+       Fly(game, NextMission);
+       DragCard(game, "specialDeck", "Hold");
+     }},
     {"combo", [](Driver& game) {
        Fly(game, NextMission);
        for (const char* stack : {"verticalUpDeck", "horizontalRightDeck", "verticalUpDeck"}) game.Tap(stack);

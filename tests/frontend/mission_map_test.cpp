@@ -38,27 +38,32 @@ class MissionMap : public StoryScreensTest {
   void TapRow(int missionId) { Game->Tap(*Row(missionId).ButtonLevel->ParentWidget()); }
 };
 
-// As the next chapter's sign and route scroll up under the header, none of them shows through it.
-TEST_F(MissionMap, TheHeaderCoversWhatScrollsUnderIt) {
+// As the rows, signs and routes scroll by, none of them shows through the header, nor rests under the key at the foot.
+TEST_F(MissionMap, TheHeaderAndTheFootCoverWhatScrollsUnderThem) {
   PlayUpTo(305);
   Open();
   auto& map = *engine::Find("MissionSelection")->Get<frontend::MissionSelectionScript>();
   const engine::Vec2 size = engine::Screen::Size();
-  const engine::Vec2 from = engine::Screen::ToPixels({0.72f * size.x, 0});
-  const engine::Vec2 to = engine::Screen::ToPixels({size.x, map.ChapterProgressText->Box().Max.y});
-  std::vector<std::uint8_t> first;
+  const engine::Rect key = map.ContinueButton->Box();
+  const std::pair<engine::Rect, const char*> covers[] = {
+      {{{0.72f * size.x, 0}, {size.x, map.ChapterProgressText->Box().Max.y}}, "header"},
+      {{{0, key.Min.y - 10}, {key.Min.x - 10, size.y}}, "foot"}};
+  std::map<const char*, std::vector<std::uint8_t>> first;
   const float start = map.ScrollRect->Offset();
   for (int step = 0; step < 12; ++step) {
     map.ScrollRect->SetOffset(start - 1260 + step * 90.f);
     Game->Wait(0.3);
     const engine::Bitmap seen = Game->Draw().Capture();
-    std::vector<std::uint8_t> header;
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-      const auto row = seen.Pixels.begin() + 4 * (y * seen.Width);
-      header.insert(header.end(), row + 4 * static_cast<int>(from.x), row + 4 * static_cast<int>(to.x));
+    for (const auto& [cover, name] : covers) {
+      const engine::Vec2 from = engine::Screen::ToPixels(cover.Min), to = engine::Screen::ToPixels(cover.Max);
+      std::vector<std::uint8_t> pixels;
+      for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        const auto row = seen.Pixels.begin() + 4 * (y * seen.Width);
+        pixels.insert(pixels.end(), row + 4 * static_cast<int>(from.x), row + 4 * static_cast<int>(to.x));
+      }
+      if (!first.contains(name)) first[name] = pixels;
+      EXPECT_TRUE(pixels == first[name]) << name << ", step " << step;
     }
-    if (first.empty()) first = header;
-    EXPECT_TRUE(header == first) << "step " << step;
   }
 }
 

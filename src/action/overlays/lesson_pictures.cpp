@@ -81,7 +81,7 @@ void AddLessonPicture(GameObject& column, Lesson lesson) {
       look::PointingHand(ShowHold(strip), Centered({10, 10}, {44, -44}));
       return;
     case Lesson::HoldReset: {
-      look::Key& key = ShowKey(ShowHold(strip), At(anchor::BottomRight, {26, 10}, {68, 68}), look::Golden);
+      look::Key& key = ShowKey(ShowHold(strip), At(anchor::TopRight, {26, -10}, {68, 68}), look::Golden);
       key.AddGlyph("glyphs/undo", 36);
       key.Object().Add<look::Breathing>(0.08f);
       Group(strip, Item(10, 10));

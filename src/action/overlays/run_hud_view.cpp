@@ -15,9 +15,12 @@ namespace {
 constexpr float Edge = 16;
 constexpr float KeySize = 76;
 constexpr float RowHeight = 38;
+constexpr float TotalsWidth = 212;
+// From the right edge to the totals' left one.
+constexpr float TotalsReach = Edge + KeySize + 12 + TotalsWidth;
 
-// Darker than usual, since the far end of the lane is crowded.
-ShapeStyle HudGlass() { return look::Tile(look::Ink.Faded(0.8f)); }
+// Opaque, since the far end of the lane is crowded and bright.
+ShapeStyle HudGlass() { return look::Tile(look::Ink); }
 TextStyle RowCaption() { return look::Caption().Sized(18).In(look::Mist).Left(); }
 TextStyle RowNumber() { return look::Number().Sized(30).In(look::Paper).Right(); }
 
@@ -26,9 +29,8 @@ GoalRowScript& AddGoalRow(GameObject& goals) {
   row.Layout = Row(8);
   Image& star = look::Icon(row, Item(24, 24), "glyphs/star", look::Mist.Faded(0.6f));
   row.Blink = look::Icon(star, Fill(-4), "icons/star");
-  TextStyle label = look::Small().Sized(21).In(look::Paper).Left();
-  label.LineHeight = 1;
-  row.GoalLabel = look::Label(row, Grow(), label);
+  // One line a goal, shrunk where it is long, so that every row keeps its height.
+  row.GoalLabel = look::Label(row, Grow(), look::Small().Sized(21).In(look::Paper).Left().OneLine());
   row.AmountLabel = look::Label(row, Item(), RowNumber().Sized(25).In(look::Gold));
   row.Check = look::Icon(row, Item(26, 26), "glyphs/check", look::Lime);
   return row;
@@ -52,8 +54,8 @@ Text& AddBonusBadge(GameObject& line) {
 }
 
 void AddTotals(RunHud& hud) {
-  Shape& totals =
-      look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {212, Fit}), HudGlass(), Column(0, {14, 8}));
+  Shape& totals = look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {TotalsWidth, Fit}), HudGlass(),
+                              Column(0, {14, 8}));
   const Total gold = AddTotal(totals, "icons/gold", Tr("CanvasCardsGold"));
   hud.CoinsContainer = gold.Line;
   hud.goldAmountText = gold.Amount;
@@ -91,7 +93,10 @@ void AddRival(RunHud& hud) {
 
 RunHud& AddRunHud(GameObject& body, CanvasCardsController& canvas) {
   auto& hud = AddWidget<RunHud>(body, Fill());
-  hud.GoalsContainer = look::Panel(hud, At(anchor::TopLeft, {Edge, Edge}, {346, Fit}), HudGlass(), Column(0, {14, 8}));
+  // The goals reach to the totals, so that nothing of the lane shows beside their counters.
+  Placement goals = At(anchor::TopLeft, {Edge, Edge}, {-Edge - TotalsReach - 8, Fit});
+  goals.AnchorMax = anchor::TopRight;
+  hud.GoalsContainer = look::Panel(hud, goals, HudGlass(), Column(0, {14, 8}));
   for (Ref<GoalRowScript>& row : hud.GoalRows) row = AddGoalRow(*hud.GoalsContainer);
   AddTotals(hud);
   AddRival(hud);

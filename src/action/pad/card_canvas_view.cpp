@@ -157,7 +157,8 @@ void AddHold(CanvasCardsController& canvas) {
   hold.CardsContainer->Object().SetTag(Constants::TAG_CANVAS_CARDS_HOLD_CONTAINER);
   hold.DropHint = look::Panel(slot, Fill(-6), {look::Lime.Faded(0.18f), 20, 5, look::Lime});
   hold.DropHint->SetActive(false);
-  hold.ResetHold = look::IconButton(slot, At(anchor::BottomRight, {28, 10}, {68, 68}), "glyphs/undo",
+  // Over the picture's corner, where it leaves the card's name and numbers in view.
+  hold.ResetHold = look::IconButton(slot, At(anchor::TopRight, {28, -10}, {68, 68}), "glyphs/undo",
                                     HANDLER(hold, ResetButtonAction), look::Golden);
 }
 

@@ -17,6 +17,12 @@ constexpr float PictureSize = 98;
 constexpr float FoilSweepSeconds = 2.6f;
 const Rect Whole{{0, 0}, CardSize};
 const Rect Window{{Border, Border}, {CardSize.x - Border, 118}};
+// The texts keep this far from the sides, clear of the rounded corners.
+constexpr float TextInset = 12;
+// The baselines' middles of the face's texts.
+constexpr float DistanceLine = 142;
+constexpr float NameLine = 133;
+constexpr float DetailsLine = 153;
 
 Color SuitColor(const core::CardTemplate& card) {
   constexpr Color ByDeck[] = {look::Blue, look::Teal, look::Violet, look::Red};
@@ -27,15 +33,39 @@ int Cells(const core::CardTemplate& card) {
   return static_cast<int>(std::max(std::abs(card.vector.x), std::abs(card.vector.z)));
 }
 
-// One line about `center`, shrunk to the card's inner width.
-void PaintLine(Painter& painter, const TextStyle& style, std::string_view text, Vec2 center) {
-  const std::u32string letters = DecodeUtf8(style.UpperCase ? ToUpper(text) : text);
+struct LaidLine {
+  std::u32string Letters;
+  float Size = 0;
+  Vec2 Pen;  // where the baseline starts
+  float Width = 0;
+};
+
+// One line about `center`, shrunk to the width that the sides leave.
+LaidLine Lay(const TextStyle& style, std::string_view text, Vec2 center) {
+  LaidLine line{.Letters = DecodeUtf8(style.UpperCase ? ToUpper(text) : text)};
   float ems = 0;
-  for (const char32_t letter : letters) ems += style.Face->Advance(letter);
-  if (ems == 0) return;
-  const float size = std::min(style.Size, Window.Width() / ems);
-  painter.DrawGlyphs(*style.Face, size, letters, center + Vec2(-ems, style.Face->CapHeight()) * size / 2.f, style.Ink);
+  for (const char32_t letter : line.Letters) ems += style.Face->Advance(letter);
+  if (ems == 0) return line;
+  line.Size = std::min(style.Size, (CardSize.x - 2 * TextInset) / ems);
+  line.Pen = center + Vec2(-ems, style.Face->CapHeight()) * line.Size / 2.f;
+  line.Width = ems * line.Size;
+  return line;
 }
+
+void PaintLine(Painter& painter, const TextStyle& style, std::string_view text, Vec2 center) {
+  const LaidLine line = Lay(style, text, center);
+  if (line.Size > 0) painter.DrawGlyphs(*style.Face, line.Size, line.Letters, line.Pen, style.Ink);
+}
+
+FaceLine LineOnFace(const TextStyle& style, std::string text, Vec2 center) {
+  const LaidLine line = Lay(style, text, center);
+  const Vec2 top = line.Pen - Vec2(0, line.Size * style.Face->CapHeight());
+  return {std::move(text), {top, line.Pen + Vec2(line.Width, 0)}, line.Size};
+}
+
+TextStyle NumberStyle() { return look::Number().Sized(44); }
+TextStyle NameStyle() { return look::Caption().Sized(21); }
+TextStyle DetailsStyle() { return look::Small().Sized(16); }
 
 // Leaves out what the picture's window covers: seven cards are on screen all through a run.
 void PaintStock(Painter& painter, Color color) {
@@ -74,9 +104,8 @@ Vec2 CardView::Measure(float width) {
 
 void CardView::Paint(Painter& painter, const Rect& box) {
   if (!painter.Shows(box)) return;
-  const float scale = std::min(box.Width() / CardSize.x, box.Height() / CardSize.y);
   const Painter::Scope scope(painter);
-  painter.Transform({{scale, 0}, {0, scale}, box.Center() - CardSize * scale / 2.f});
+  painter.Transform(FaceToBox(box));
 
   PaintStock(painter, Card->Disposable ? look::Gold : look::Paper);
   if (Card->Disposable) PaintFoil(painter);
@@ -87,6 +116,36 @@ void CardView::Paint(Painter& painter, const Rect& box) {
     PaintDistance(painter);
   }
   if (Card->Disposable) PaintFoilSweep(painter);
+}
+
+Affine CardView::FaceToBox(const Rect& box) const {
+  const float scale = std::min(box.Width() / CardSize.x, box.Height() / CardSize.y);
+  return {{scale, 0}, {0, scale}, box.Center() - CardSize * scale / 2.f};
+}
+
+std::vector<FaceLine> CardView::Lines() {
+  std::vector<FaceLine> lines;
+  if (!Card->IsSpecial()) {
+    lines.push_back(LineOnFace(NumberStyle(), std::to_string(Cells(*Card)), {30, DistanceLine}));
+  } else if (Openness() > 0) {
+    lines.push_back(LineOnFace(NameStyle(), Face.NameText, {CardSize.x / 2, NameLine}));
+    lines.push_back(LineOnFace(DetailsStyle(), Details(), {CardSize.x / 2, DetailsLine}));
+  }
+  const Affine toBox = FaceToBox(Box());
+  std::erase_if(lines, [](const FaceLine& line) { return line.Text.empty(); });
+  for (FaceLine& line : lines) {
+    line.Inked = toBox.Bounds(line.Inked);
+    line.Size *= toBox.X.x;
+  }
+  return lines;
+}
+
+Rect CardView::Drawn() { return FaceToBox(Box()).Bounds(Whole); }
+
+std::string CardView::Details() const {
+  std::string details = Face.AttributeText + " " + Face.ValueText;
+  if (!Face.LevelText.empty()) details += " · " + Face.LevelLabelText + " " + Face.LevelText;
+  return details;
 }
 
 float CardView::Openness() const { return std::clamp((VisibleWidth - 80) / (CardSize.x - 80), 0.f, 1.f); }
@@ -108,24 +167,21 @@ void CardView::PaintPicture(Painter& painter) const {
 }
 
 void CardView::PaintDistance(Painter& painter) const {
-  constexpr float Line = 142;
   const int cells = Cells(*Card);
-  PaintLine(painter, look::Number().Sized(44), std::to_string(cells), {30, Line});
+  PaintLine(painter, NumberStyle(), std::to_string(cells), {30, DistanceLine});
 
   const Painter::Scope scope(painter);
   painter.Fade(Openness());
   for (int pip = 0; pip < cells; ++pip) {
-    const Vec2 center(119 - 15.5f * static_cast<float>(pip), Line);
+    const Vec2 center(119 - 15.5f * static_cast<float>(pip), DistanceLine);
     painter.DrawPicture("cards/pip", Rect::Around(center, Vec2(16)), SuitColor(*Card));
   }
 }
 
 void CardView::PaintTexts(Painter& painter) const {
-  std::string details = Face.AttributeText + " " + Face.ValueText;
-  if (!Face.LevelText.empty()) details += " · " + Face.LevelLabelText + " " + Face.LevelText;
   const float open = Openness();
-  PaintLine(painter, look::Caption().Sized(21).In(look::Ink.Faded(open)), Face.NameText, {CardSize.x / 2, 133});
-  PaintLine(painter, look::Small().Sized(16).In(look::Ink.Faded(open)), details, {CardSize.x / 2, 153});
+  PaintLine(painter, NameStyle().In(look::Ink.Faded(open)), Face.NameText, {CardSize.x / 2, NameLine});
+  PaintLine(painter, DetailsStyle().In(look::Ink.Faded(open)), Details(), {CardSize.x / 2, DetailsLine});
   if (open < 1) painter.DrawPicture("glyphs/star", Rect::Around({30, 141}, Vec2(34)), look::Ink.Faded(1 - open));
 }
 

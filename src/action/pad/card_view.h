@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cards/card_template.h"
 #include "engine/ui/widget.h"
@@ -20,9 +21,21 @@ struct CardFace {
   std::string LevelLabelText;
 };
 
+// A line of a card's face, and where its letters stand in the card's laid-out box, from the capitals' top to the
+// baseline.
+struct FaceLine {
+  std::string Text;
+  engine::Rect Inked;
+  float Size = 0;  // of the letters, in the box
+};
+
 class CardView : public engine::Widget {
  public:
   CardView(engine::Placement place, const core::CardTemplate& card) : Widget(place), Card(&card) {}
+
+  // The texts that the face shows now, and where the card is drawn in its box.
+  std::vector<FaceLine> Lines();
+  engine::Rect Drawn();
 
   const core::CardTemplate* Card;
   CardFace Face;
@@ -37,6 +50,9 @@ class CardView : public engine::Widget {
   void PaintPicture(engine::Painter& painter) const;
   void PaintDistance(engine::Painter& painter) const;
   void PaintTexts(engine::Painter& painter) const;
+  std::string Details() const;
+  // From the card's own drawing, 140 x 170, to its laid-out box.
+  engine::Affine FaceToBox(const engine::Rect& box) const;
   // 0 for a card that is mostly covered, 1 for one that lies open.
   float Openness() const;
 };

@@ -106,22 +106,36 @@ const Text::Block& Text::FitInto(Vec2 room) {
   return _memos.emplace_back(Memo{room, std::move(block)}).Result;
 }
 
-void Text::Paint(Painter& painter, const Rect& box) {
-  if (Value.empty() || !painter.Shows(box.Inset(-Style.Size))) return;
-  const Block& block = FitInto(box.Size());
+Vec2 Text::PenOf(const Block& block, const Rect& box, std::size_t i, float drop) const {
   const auto share = [](Align align) { return static_cast<float>(align) / 2; };
   const float pitch = block.Size * Style.LineHeight;
   const float spare = box.Height() - block.Extent.y;
   // Capitals are centred in their line, which is what the eye takes for centred.
   const float baseline = box.Min.y + spare * (spare < 0 ? 0.5f : share(Style.Vertical)) +
                          (pitch + block.Size * Style.Face->CapHeight()) / 2;
+  return {box.Min.x + (box.Width() - block.Widths[i]) * share(Style.Horizontal),
+          baseline + drop + pitch * static_cast<float>(i)};
+}
 
+Rect Text::Inked() {
+  const Rect box = Box();
+  const Block& block = FitInto(box.Size());
+  if (Value.empty() || block.Lines.empty()) return {};
+  Rect inked{PenOf(block, box, 0) - Vec2(0, block.Size * Style.Face->CapHeight()), PenOf(block, box, 0)};
+  for (std::size_t i = 0; i < block.Lines.size(); ++i) {
+    const Vec2 pen = PenOf(block, box, i);
+    inked.Min.x = std::min(inked.Min.x, pen.x);
+    inked.Max = glm::max(inked.Max, pen + Vec2(block.Widths[i], 0));
+  }
+  return inked;
+}
+
+void Text::Paint(Painter& painter, const Rect& box) {
+  if (Value.empty() || !painter.Shows(box.Inset(-Style.Size))) return;
+  const Block& block = FitInto(box.Size());
   const auto draw = [&](float drop, Color color, float spread) {
-    for (std::size_t i = 0; i < block.Lines.size(); ++i) {
-      const Vec2 pen(box.Min.x + (box.Width() - block.Widths[i]) * share(Style.Horizontal),
-                     baseline + drop + pitch * static_cast<float>(i));
-      painter.DrawGlyphs(*Style.Face, block.Size, block.Lines[i], pen, color, spread);
-    }
+    for (std::size_t i = 0; i < block.Lines.size(); ++i)
+      painter.DrawGlyphs(*Style.Face, block.Size, block.Lines[i], PenOf(block, box, i, drop), color, spread);
   };
   if (Style.ShadowDepth > 0) draw(Style.ShadowDepth, Style.Outline, Style.OutlineWidth);
   if (Style.OutlineWidth > 0) draw(0, Style.Outline, Style.OutlineWidth);

@@ -55,6 +55,11 @@ class Text : public Widget {
 
   // It does not fit its box even at the smallest size.
   bool Overflows() { return !FitInto(Box().Size()).Fits; }
+  // Where its letters stand in the laid-out box: from the capitals' top of the first line to the baseline of the last,
+  // as wide as its widest line. Empty for an empty text.
+  Rect Inked();
+  // The size that it is drawn at, once shrunk to fit.
+  float ShownSize() { return FitInto(Box().Size()).Size; }
 
   std::string Value;
   TextStyle Style;
@@ -75,6 +80,8 @@ class Text : public Widget {
 
   Vec2 Measure(float width) override { return FitInto({width, INFINITY}).Extent; }
   void Paint(Painter& painter, const Rect& box) override;
+  // Where line `i` of a block fitted into `box` starts on its baseline, `drop` lower for a shadow.
+  Vec2 PenOf(const Block& block, const Rect& box, std::size_t i, float drop = 0) const;
   const Block& FitInto(Vec2 room);
   Block Wrap(const std::u32string& text, float size, float width) const;
 

@@ -28,7 +28,7 @@ Widget& AddTotal(GameObject& row, Picture icon, Ref<Text>& number) {
 look::Key& AddDoubler(GameObject& column, Handler handler) {
   Widget& slot = Group(column, Item(0, DoublerHeight));
   look::Key& key = look::Button(slot, TopBand(0, DoublerHeight), look::Golden, std::move(handler));
-  key.Layout.Padding = {8, 4};
+  key.Layout.Padding = {16, 4};
   key.Label->Style.Wraps = false;
   return key;
 }

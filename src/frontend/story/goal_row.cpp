@@ -20,7 +20,8 @@ GoalRow AddGoalRow(GameObject& panel, Color typeColor) {
   goal.ContainerScript = AddWidget<UIItemContainerScript>(tile, Fill(6));
   auto& words = Group(*goal.Row, Grow(), Column(0, {0, 4}, Align::Center));
   goal.TypeText = look::Label(words, Item(0, 24), look::Caption().In(typeColor).Left());
-  goal.Text = look::Label(words, Item(), look::Body().Left());
+  // One line, shrunk where it is long: two would fill the row to its edges.
+  goal.Text = look::Label(words, Item(), look::Body().Left().OneLine());
   return goal;
 }
 

@@ -12,7 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr float HeaderHeight = 150;
-constexpr float FooterHeight = 170;
+// The list ends above the key at the foot.
+constexpr float FooterHeight = 160;
+constexpr float FadeHeight = 60;
 constexpr float SignHeight = 190;
 constexpr float NodeSize = 104;
 // From the right edge of a row to the middle of its last column.
@@ -38,14 +40,16 @@ class Orbit : public Image {
   float _phase;
 };
 
-// Lets the list sink into the dark under the header and under the key at the foot. Under the header itself the dark
-// is whole, so that no sign of the next chapter shows through the title.
+// Lets the list sink into the dark under the header and above the key at the foot. Under the header and the key the
+// dark is whole, so that no sign of the next chapter shows through the title and no row rests under the key.
 void ShadeEnds(Painter& painter, const Rect& box) {
   const Color dark = look::Ink, clear = look::Ink.Faded(0);
-  const float edge = box.Min.y + engine::Screen::SafeArea().Min.y + HeaderHeight - 10;
-  painter.FillRect({box.Min, {box.Max.x, edge}}, dark);
-  painter.Gradient({{box.Min.x, edge}, {box.Max.x, edge + 60}}, dark, dark, clear, clear);
-  painter.Gradient({{box.Min.x, box.Max.y - FooterHeight}, box.Max}, clear, clear, dark, dark);
+  const float top = box.Min.y + engine::Screen::SafeArea().Min.y + HeaderHeight - 10;
+  painter.FillRect({box.Min, {box.Max.x, top}}, dark);
+  painter.Gradient({{box.Min.x, top}, {box.Max.x, top + FadeHeight}}, dark, dark, clear, clear);
+  const float foot = box.Max.y - engine::Screen::SafeArea().Max.y - FooterHeight;
+  painter.Gradient({{box.Min.x, foot - FadeHeight}, {box.Max.x, foot}}, clear, clear, dark, dark);
+  painter.FillRect({{box.Min.x, foot}, box.Max}, dark);
 }
 
 void AddHeader(MissionSelectionScript& map, GameObject& canvas) {
@@ -128,8 +132,8 @@ void BuildMissionSelection(Scene& scene) {
   auto& map = canvas.Object().Add<MissionSelectionScript>();
   canvas.Object().Add<core::SongIndexScript>(core::SongIndexScript::Story);
   map.Skies = Group(canvas);
-  map.ScrollRect =
-      AddWidget<ScrollView>(look::SafeBody(canvas), Fill(), Column(0, {0, HeaderHeight + 60, 0, FooterHeight}));
+  map.ScrollRect = AddWidget<ScrollView>(look::SafeBody(canvas), Fill({0, 0, 0, FooterHeight}),
+                                         Column(0, {0, HeaderHeight + FadeHeight, 0, FadeHeight}));
   AddHeader(map, canvas);
 }
 

@@ -51,7 +51,8 @@ void AddTab(MainWindow& window, VelnoCrossPromo_Main& drawer, float side, const 
 
   look::Key& tab = kit.CardKey(holder, Fill(), HANDLER(drawer, OnClickFoldOut));
   look::Icon(tab, At(anchor::Top, {0, 14}, {84, 84}), "icons/games");
-  kit.Label(tab, BottomBand(14, 30, 8), look::Caption(), ColorType::text, "HomeMoreGamesText");
+  // Clear of the key's rounded corners.
+  kit.Label(tab, BottomBand(14, 30, 16), look::Caption(), ColorType::text, "HomeMoreGamesText");
 
   auto& shine = AddWidget<VelnoCrossPromo_Main_Shine>(tab, Fill(8));
   auto& gleam = shine.Object().Add<Animator>();
