@@ -19,6 +19,16 @@ class SafeFrame : public Widget {
   }
 };
 
+class ColumnFrame : public Widget {
+ public:
+  using Widget::Widget;
+
+ private:
+  Rect ContentBox(const Rect& box) override {
+    return Rect::Around(box.Center(), {std::min(box.Width(), engine::Screen::ReferenceWidth), box.Height()});
+  }
+};
+
 DialogParts FillDialog(GameObject& root) {
   Scrim(root);
   Shape& card = Panel(root, Centered({DialogWidth, Fit}), Card(), Column(28, {36, 44, 36, 32}));
@@ -41,6 +51,12 @@ Sky& Backdrop(Scene& scene, int sky) { return AddWidget<Sky>(Layer(scene, "Backd
 Canvas& Layer(Scene& scene, std::string_view name, int order) { return scene.Add(name).Add<Canvas>(order); }
 
 Widget& SafeBody(GameObject& canvas) { return Group(AddWidget<SafeFrame>(canvas, Fill())); }
+
+Widget& PortraitColumn(GameObject& canvas) {
+  Widget& column = Group(AddWidget<ColumnFrame>(canvas, Fill()));
+  column.ClipsChildren = true;
+  return column;
+}
 
 // Indigo rather than ink, so that a dialog's ink outline and hard shadow still show over a dark sky.
 Shape& Scrim(GameObject& parent) {

@@ -35,6 +35,9 @@ engine::Canvas& Layer(engine::Scene& scene, std::string_view name, int order = 0
 
 // As `ScreenParts::Body`.
 engine::Widget& SafeBody(engine::GameObject& canvas);
+// The screen's column from top to bottom, safe area and all, which cuts off whatever reaches beyond it: for what
+// must stay within the portrait game on a wide screen.
+engine::Widget& PortraitColumn(engine::GameObject& canvas);
 
 // Darkens and blocks what is under it.
 engine::Shape& Scrim(engine::GameObject& parent);

@@ -10,6 +10,7 @@
 #include "core/clock/time_controller.h"
 #include "core/flow/scene_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/screen.h"
 #include "support/run_test.h"
 
@@ -175,6 +176,39 @@ TEST_F(FlightTest, OnEveryScreenTheShipSitsAboveThePadWithTheWholeLaneAndTwelveC
     EXPECT_NEAR(seen({}).y, engine::Screen::Size().y - action::PadHeight - 100, 30) << window.y;
     EXPECT_GT(seen({-action::SideBoundaryX, 0, 0}).x, 0) << window.y;
     EXPECT_GT(seen({0, 0, 12}).y, 130) << window.y;
+  }
+}
+
+// On a screen wider than the column, from 3:4 to 21:9 and on its side, the lane fills the column as it fills a
+// portrait screen, and nothing of the run, its sky, lane or pad, is drawn beside it.
+TEST_F(FlightTest, OnAWideScreenTheRunKeepsToTheColumn) {
+  Fly(Markers{});
+  const auto laneShare = [] {
+    const auto seen = [](Vec3 point) { return Ship().PlayerCamera->WorldToCanvas(point).x; };
+    return (seen({action::SideBoundaryX, 0, 0}) - seen({-action::SideBoundaryX, 0, 0})) /
+           engine::Screen::Column().Width();
+  };
+  const float portrait = laneShare();
+  // The driver's window is made at its first drawing, large enough for every shape.
+  engine::Screen::SetWindowSize({1680, 960});
+  Game.Draw();
+  const Vec3 margin(0x07, 0x06, 0x1A);
+  for (const engine::Vec2& window : {engine::Vec2(720, 960), {960, 720}, {1280, 720}, {1680, 720}}) {
+    engine::Screen::SetWindowSize(window);
+    Game.Wait(2);
+    EXPECT_NEAR(laneShare(), portrait, 0.01f) << window.x << " x " << window.y;
+
+    const engine::Bitmap shot = Game.Draw().Capture();
+    const auto pixel = [&](float x, float y) {
+      const engine::Vec2 at = engine::Screen::ToPixels({x, y});
+      const std::uint8_t* rgba = &shot.Pixels[4 * (static_cast<int>(at.y) * shot.Width + static_cast<int>(at.x))];
+      return Vec3(rgba[0], rgba[1], rgba[2]);
+    };
+    const engine::Rect column = engine::Screen::Column();
+    for (float y = 10; y < column.Max.y; y += 50) {
+      EXPECT_EQ(pixel(column.Min.x - 4, y), margin) << window.x << " x " << window.y << ", left, at " << y;
+      EXPECT_EQ(pixel(column.Max.x + 4, y), margin) << window.x << " x " << window.y << ", right, at " << y;
+    }
   }
 }
 

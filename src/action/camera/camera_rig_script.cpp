@@ -47,7 +47,7 @@ void CameraRigScript::LateUpdate() {
 }
 
 void CameraRigScript::FrameLane() {
-  const Vec2 screen = Screen::Size();
+  const Vec2 screen = Ship->PlayerCamera->Frame().Size();
   const float aspect = screen.x / screen.y;
   const auto fieldOfView = static_cast<float>(aspect < TallAspect ? Constants::CAMERA_FOV_GAME_LOOP_STANDBY_IPHONE_X
                                                                   : Constants::CAMERA_FOV_GAME_LOOP_STANDBY_NORMAL);
@@ -92,6 +92,7 @@ void BuildCameraRig(Scene& scene, PlayerController& ship) {
   rig.ResetFreeLookCameraTransform();
 
   auto& camera = root.AddChild("Camera").Add<Camera>();
+  camera.KeepsToColumn = true;
   camera.FadeStart = FadeStart;
   camera.FadeEnd = FadeEnd;
   ship.PlayerCamera = camera;

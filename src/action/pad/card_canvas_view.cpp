@@ -272,12 +272,14 @@ void AddCardCanvas(Scene& scene, StageTutorial tutorial) {
 
   canvas.FreeLookObject = AddZone(root, Fill());
   canvas.FreeLookObject->Object().Add<FreeLookScript>();
-  canvas.FrameGradient = AddWidget<EdgeGlow>(root, Fill());
+  // The lane is seen in the column only, and so are the edges' glow and the pad.
+  Widget& column = look::PortraitColumn(root);
+  canvas.FrameGradient = AddWidget<EdgeGlow>(column, Fill());
   canvas.FrameGradient->Tint = Constants::COLOR_SLOW_MOTION_FRAME_GRADIENT_OFF;
-  canvas.BackgroundFade = look::Panel(root, Fill(), {look::Ink.Faded(0.55f)});
+  canvas.BackgroundFade = look::Panel(column, Fill(), {look::Ink.Faded(0.55f)});
   canvas.BackgroundFade->SetActive(false);
 
-  Widget& body = look::SafeBody(root);
+  Widget& body = look::SafeBody(column);
   canvas.Hud = AddRunHud(body, canvas);
   AddMultiplierBadge(body, canvas);
   AddPad(body, canvas);

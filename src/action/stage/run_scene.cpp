@@ -9,6 +9,7 @@
 #include "core/audio/sound_fx_manager.h"
 #include "core/tuning/constants.h"
 #include "engine/ui/canvas.h"
+#include "look/kit.h"
 #include "look/sky.h"
 
 namespace action {
@@ -20,7 +21,7 @@ namespace {
 void AddSky(Scene& scene, int number) {
   auto& canvas = scene.Add("Sky").Add<Canvas>(-1);
   canvas.Opaque = true;
-  auto& sky = AddWidget<look::Sky>(canvas, Fill(), number);
+  auto& sky = AddWidget<look::Sky>(look::PortraitColumn(canvas), Fill(), number);
   // Beside the lane, where the perspective leaves room.
   sky.PlanetAt = {0.07f, 0.17f};
   sky.PlanetSize = 200;

@@ -80,11 +80,17 @@ void Camera::LateUpdate() {
 
 Mat4 Camera::View() const { return ViewMatrix(Object().Position(), Object().Rotation()); }
 
-Mat4 Camera::Projection() const { return Perspective(FieldOfView, Screen::Size().x / Screen::Size().y); }
+Mat4 Camera::Projection() const {
+  const Vec2 frame = Frame().Size();
+  return Perspective(FieldOfView, frame.x / frame.y);
+}
 
 Vec2 Camera::WorldToCanvas(Vec3 point) const {
   const Vec4 clip = Projection() * View() * Vec4(point, 1);
-  return (Vec2(clip.x, -clip.y) / std::max(clip.w, NearPlane) + 1.f) / 2.f * Screen::Size();
+  const Rect frame = Frame();
+  return frame.Min + (Vec2(clip.x, -clip.y) / std::max(clip.w, NearPlane) + 1.f) / 2.f * frame.Size();
 }
+
+Rect Camera::Frame() const { return KeepsToColumn ? Screen::Column() : Rect{{}, Screen::Size()}; }
 
 }  // namespace engine

@@ -50,12 +50,16 @@ class Camera : public Component {
   Mat4 Projection() const;
   // Where a world point appears, in interface units.
   Vec2 WorldToCanvas(Vec3 point) const;
+  // The part of the screen that the world is seen in, in interface units.
+  Rect Frame() const;
 
   float FieldOfView = 60;
   float BlendSeconds = 0.6f;
   // Things fade out between these distances, and are not drawn beyond.
   float FadeStart = 80;
   float FadeEnd = 100;
+  // The world is seen only in the screen's column, where the interface stands, rather than across the whole screen.
+  bool KeepsToColumn = false;
 
  private:
   void OnEnable() override;

@@ -69,13 +69,15 @@ bool IsInWorld(const Drawable* drawable) {
   return true;
 }
 
-// The part of the screen in which the world, and the canvases behind it, can be seen.
+// The part of the screen in which the world, and the canvases behind it, can be seen: the camera's frame, less what
+// an opaque footer covers of its whole width.
 Rect Uncovered(const std::vector<Canvas*>& canvases) {
-  Rect open{{}, Screen::Size()};
+  const Camera* camera = Camera::Main();
+  Rect open = camera ? camera->Frame() : Rect{{}, Screen::Size()};
   for (const Canvas* canvas : canvases) {
     if (!canvas->OpaqueFooter || canvas->OpaqueFooter->SeenAlpha() < 1) continue;
     const Rect footer = canvas->OpaqueFooter->Bounds();
-    if (footer.Min.x <= 0 && footer.Max.x >= open.Max.x && footer.Max.y >= open.Max.y)
+    if (footer.Min.x <= open.Min.x && footer.Max.x >= open.Max.x && footer.Max.y >= open.Max.y)
       open.Max.y = std::min(open.Max.y, footer.Min.y);
   }
   return open;
@@ -86,10 +88,12 @@ void DrawWorld(Device& device, const Rect& uncovered) {
   if (!camera) return;
   std::vector<const Drawable*> drawables;
   std::ranges::copy_if(Drawable::All(), std::back_inserter(drawables), IsInWorld);
-  const Rect whole{{}, device.TargetSize()};
-  const Rect clip{{}, glm::ceil(uncovered.Max / Screen::Size() * whole.Max)};
+  const auto toPixels = [&](Vec2 point) { return point / Screen::Size() * device.TargetSize(); };
+  const Rect frame = camera->Frame();
+  const Rect shown{toPixels(frame.Min), toPixels(frame.Max)};
+  const Rect clip{glm::floor(toPixels(uncovered.Min)), glm::ceil(toPixels(uncovered.Max))};
   WorldPass::Draw(device,
-                  {camera->View(), camera->Projection(), whole, clip, camera->FadeStart, camera->FadeEnd, 1, true},
+                  {camera->View(), camera->Projection(), shown, clip, camera->FadeStart, camera->FadeEnd, 1, true},
                   std::move(drawables));
 }
 

@@ -26,6 +26,12 @@ float PixelsPerUnit() {
 
 Vec2 Screen::Size() { return Viewport().Size() / PixelsPerUnit(); }
 
+Rect Screen::Column() {
+  const Vec2 size = Size();
+  const float width = std::min(size.x, ReferenceWidth);
+  return {{(size.x - width) / 2, 0}, {(size.x + width) / 2, size.y}};
+}
+
 Insets Screen::SafeArea() { return metrics.SafeArea; }
 
 void Screen::SetSafeArea(Insets insets) { metrics.SafeArea = insets; }

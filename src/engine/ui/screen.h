@@ -1,7 +1,8 @@
 // The window as the interface sees it.
 //
 // Interface units are scaled so that at least 720 x 1280 of them show: a taller window shows more height, a wider one
-// more width. Beyond 3:4 the game stays a centred portrait.
+// more width. Beyond 3:4 the game stays a centred portrait. The interface stands in the column of the reference width
+// in the middle, which is the whole screen up to 9:16.
 #pragma once
 
 #include "engine/base/math.h"
@@ -27,6 +28,8 @@ class Screen {
 
   // In interface units.
   static Vec2 Size();
+  // The middle of the screen, as high as it and at most the reference width wide, in interface units.
+  static Rect Column();
   // The interface camera sees ten world units of height; this is one of them.
   static float WorldUnit() { return Size().y / 10; }
   // What notches and system bars cover, in interface units.
