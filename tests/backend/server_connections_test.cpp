@@ -234,12 +234,17 @@ TEST(ServerConnectionsTest, OneAddressHoldsOnlyItsShareOfTheConnections) {
 TEST(ServerConnectionsTest, AConnectionBeyondTheBoundReadsWhyItIsTurnedAway) {
   const tests::ScratchFolder folder;
   const tests::ServerProcess server(folder.Path());
-  std::vector<std::unique_ptr<RawConnection>> idle;
-  for (int client = 0; client < 1010; ++client) idle.push_back(std::make_unique<RawConnection>(server.Port()));
+  // Each waits for a body that never comes, which holds it for a minute; an idle one would be closed after
+  // seconds, which a slow run takes, and the clients below would then be let in.
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int client = 0; client < 1010; ++client) {
+    held.push_back(std::make_unique<RawConnection>(server.Port()));
+    held.back()->Send("POST /api/GetRemoteSettings HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n");
+  }
   // Until the server has taken them all in, 1,000 held and 10 turned away.
   std::size_t refused = 0;
   for (const auto until = Clock::now() + std::chrono::seconds(3); refused < 10 && Clock::now() < until;) {
-    for (const auto& connection : idle) refused += connection->Read(std::chrono::milliseconds(0)).Status == 503;
+    for (const auto& connection : held) refused += connection->Read(std::chrono::milliseconds(0)).Status == 503;
   }
   ASSERT_EQ(refused, 10u);
   // A client that sends its whole request before it reads, and that a reset fails instead of ending.
@@ -251,6 +256,8 @@ TEST(ServerConnectionsTest, AConnectionBeyondTheBoundReadsWhyItIsTurnedAway) {
     if (answer && answer->status == 503) ++turnedAway;
   }
   EXPECT_EQ(turnedAway, 50);
+  // The server was full throughout.
+  EXPECT_EQ(std::ranges::count_if(held, [](const auto& connection) { return connection->IsHeldOpen(); }), 1000);
 }
 
 // After its first seconds an answer must be taken at a least pace: a reader below it is dropped though it takes
