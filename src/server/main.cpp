@@ -21,6 +21,11 @@ namespace {
 // it is freed. Left to itself the allocator raises this bound to the largest block freed, and then keeps what a
 // crowd of large bodies took for as long as the server runs.
 constexpr int OwnPagesFrom = 128 * 1024;
+// Free space at the top of a heap is kept up to this and given back beyond it. Fixing the bound above also fixes
+// this one at 128 KiB, which a request's own short-lived blocks pass: the heaps were then given back and taken
+// again on nearly every request, and each page taken again was a fault. What a worker's request takes stays well
+// within this, and the blocks of large bodies are not on the heaps at all.
+constexpr int KeepFreeUpTo = 1024 * 1024;
 // The threads share the allocator's arenas, four workers to one. Each takes 64 MiB of address space, and one for
 // each of the workers would take 4 GiB, beyond what many hosts allow a process, for the sake of a lock that is
 // seldom contended: the workers take turns at the database.
@@ -74,6 +79,7 @@ void AllowEveryDescriptor() {
 
 bool Run(const Flags& flags) {
   mallopt(M_MMAP_THRESHOLD, OwnPagesFrom);
+  mallopt(M_TRIM_THRESHOLD, KeepFreeUpTo);
   mallopt(M_ARENA_MAX, Arenas);
   const sigset_t signals = BlockStopSignals();
   AllowEveryDescriptor();
