@@ -68,7 +68,8 @@ Database::Database(const std::filesystem::path& file, Opening opening) {
   if (result != SQLITE_OK) Fail(connection);
   sqlite3_busy_timeout(connection, BusyMilliseconds);
   // A reader keeps SQLite's default of 2 MB of pages: it reads a few rows at a time.
-  if (opening == Opening::ReadOnly) return;
+  _readOnly = opening == Opening::ReadOnly;
+  if (_readOnly) return;
   // A commit is in the log before it is acknowledged, so it outlives the process however that ends. Up to 64 MiB
   // of pages stay in memory: the boards of 100,000 players are read without the disk, and a small database costs
   // no more than its size.

@@ -89,10 +89,16 @@ class Database {
   // Copies what it can of the log into the file, waiting for no reader and no writer.
   void CopyLog();
 
-  // Runs `work` and commits, or rolls back when either throws.
+  // Runs `work` and commits, or rolls back when either throws. A connection that writes takes the write lock at
+  // the start, waiting for it as long as any statement would: a transaction that read first and then found the
+  // lock taken, if only for a moment by a reader or the log's copier, would fail at once.
   template <class Work>
   void Transact(Work work) {
-    Execute("BEGIN");
+    if (_readOnly) {
+      Execute("BEGIN");
+    } else {
+      Execute("BEGIN IMMEDIATE");
+    }
     try {
       work();
       Execute("COMMIT");
@@ -112,6 +118,7 @@ class Database {
   void RollBack();
 
   std::unique_ptr<sqlite3, Close> _connection;
+  bool _readOnly = false;
   std::function<void(int logPages)> _committed;
   std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
 };
