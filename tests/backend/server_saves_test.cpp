@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -139,6 +141,8 @@ class SaveFlood {
   SaveFlood(const tests::ServerProcess& server, int savers) {
     for (int saver = 0; saver < savers; ++saver) {
       _savers.emplace_back([this, &server, saver](std::stop_token stop) {
+        // The players' own work is done on their devices, not on the server's cores.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         Device device(server, fmt::format("saver {}", saver), fmt::format("10.8.1.{}", saver));
         for (int number = 0; !stop.stop_requested(); ++number) {
           // Each save from another address, so that no hourly limit stops them.
