@@ -24,7 +24,7 @@ set_source_files_properties(tests/app/asset_names_test.cpp PROPERTIES COMPILE_DE
   SOURCE_FOLDER="${PROJECT_SOURCE_DIR}/src")
 target_precompile_headers(starhand-tests PRIVATE
   ${STARHAND_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
-target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib ZLIB::ZLIB GTest::gmock_main)
+target_link_libraries(starhand-tests PRIVATE driver backend PkgConfig::Httplib PkgConfig::Sdl ZLIB::ZLIB GTest::gmock_main)
 
 starhand_sources(bench_sources bench)
 add_executable(starhand-bench EXCLUDE_FROM_ALL ${bench_sources})

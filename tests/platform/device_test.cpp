@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/device/haptic_feedback.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/recording_desktop.h"
+#include "platform/device/system_desktop.h"
+#include "support/files.h"
 #include "support/platform_test.h"
 
 namespace platform {
@@ -33,6 +40,30 @@ TEST_F(DeviceTest, PagesComeFromTheSettingsOrShipWithTheGame) {
   for (const Page page : {Page::PrivacyPolicy, Page::Store, Page::Youtube}) Links().Open(page);
   EXPECT_THAT(Recorded().OpenedUrls, ElementsAre("https://a.example/privacy-policy/", "https://b.example/app/42",
                                                  "https://c.example/us?sub_confirmation=1"));
+}
+
+// A desktop without the program that opens links says so, so that the player can be told; with one, the link goes
+// to it.
+TEST(SystemDesktopTest, OpensALinkOnlyWhereSomethingCanShowIt) {
+  const tests::ScratchFolder folder;
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  SystemDesktop desktop;
+  setenv("PATH", folder.Path().c_str(), 1);
+  EXPECT_FALSE(desktop.OpenUrl("https://a.example/"));
+
+  const auto opener = folder.Write("xdg-open", "#!/bin/sh\necho \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.opened\"\n");
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  setenv("PATH", (folder.Path().string() + ":" + path).c_str(), 1);
+  EXPECT_TRUE(desktop.OpenUrl("https://a.example/"));
+  setenv("PATH", path.c_str(), 1);
+  const auto opened = folder.Path() / "xdg-open.opened";
+  for (const auto until = std::chrono::steady_clock::now() + 10s;
+       !std::filesystem::exists(opened) && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(10ms);
+  }
+  std::string url;
+  std::ifstream(opened) >> url;
+  EXPECT_EQ(url, "https://a.example/");
 }
 
 TEST_F(DeviceTest, NotificationsShowOnceWhenDueUnlessCancelled) {

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <libnotify/notify.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
@@ -19,6 +24,23 @@ struct NotifyLibrary : engine::SharedLibrary {
   LIBRARY_FUNCTION(notify_notification_show);
   LIBRARY_FUNCTION(g_object_unref);
 };
+
+// SDL hands a link to this program and reports success once it has started looking for it, found or not; without
+// it nothing can open a page.
+constexpr std::string_view LinkProgram = "xdg-open";
+
+bool OnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::size_t colon = rest.find(':');
+    const std::string_view folder = rest.substr(0, colon);
+    rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    if (folder.empty()) continue;
+    const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+    if (access(candidate.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
 
 Uint16 MotorSpeed(float strength) { return static_cast<Uint16>(strength * SDL_MAX_UINT16); }
 
@@ -40,6 +62,10 @@ SystemDesktop::~SystemDesktop() {
 }
 
 bool SystemDesktop::OpenUrl(const std::string& url) {
+  if (!OnPath(LinkProgram)) {
+    engine::LogWarning("Cannot open {}: this desktop has no {}", url, LinkProgram);
+    return false;
+  }
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   engine::LogWarning("Cannot open {}: {}", url, SDL_GetError());
   return false;
