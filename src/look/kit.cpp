@@ -8,15 +8,17 @@ namespace {
 
 constexpr float DialogWidth = 632;
 
+// The middle of `box`, no wider than the portrait interface.
+Rect Columned(const Rect& box) {
+  return Rect::Around(box.Center(), {std::min(box.Width(), engine::Screen::ReferenceWidth), box.Height()});
+}
+
 class SafeFrame : public Widget {
  public:
   using Widget::Widget;
 
  private:
-  Rect ContentBox(const Rect& box) override {
-    const Rect safe = engine::Screen::SafeArea().Shrink(box);
-    return Rect::Around(safe.Center(), {std::min(safe.Width(), engine::Screen::ReferenceWidth), safe.Height()});
-  }
+  Rect ContentBox(const Rect& box) override { return Columned(engine::Screen::SafeArea().Shrink(box)); }
 };
 
 class ColumnFrame : public Widget {
@@ -24,9 +26,7 @@ class ColumnFrame : public Widget {
   using Widget::Widget;
 
  private:
-  Rect ContentBox(const Rect& box) override {
-    return Rect::Around(box.Center(), {std::min(box.Width(), engine::Screen::ReferenceWidth), box.Height()});
-  }
+  Rect ContentBox(const Rect& box) override { return Columned(box); }
 };
 
 DialogParts FillDialog(GameObject& root) {

@@ -344,9 +344,9 @@ std::vector<std::string> Driver::OverflowingTexts() const {
         if (text->Overflows() || IsMisplaced(lettering, canvas, at)) texts.push_back(text->Value);
       }
       if (auto* card = dynamic_cast<action::CardView*>(&widget)) {
+        const Rect drawn = card->Drawn();
+        const Holder face{drawn, action::CardCornerRadius * drawn.Width() / action::CardSize.x, true};
         for (const action::FaceLine& line : card->Lines()) {
-          const Rect drawn = card->Drawn();
-          const Holder face{drawn, action::CardCornerRadius * drawn.Width() / action::CardSize.x, true};
           if (IsMisplaced({line.Text, line.Inked, line.Size, face, *card}, canvas, at)) texts.push_back(line.Text);
         }
       }

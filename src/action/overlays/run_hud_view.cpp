@@ -16,8 +16,10 @@ constexpr float Edge = 16;
 constexpr float KeySize = 76;
 constexpr float RowHeight = 38;
 constexpr float TotalsWidth = 212;
+// From the right edge to the totals' right one, beside the keys.
+constexpr float TotalsRight = Edge + KeySize + 12;
 // From the right edge to the totals' left one.
-constexpr float TotalsReach = Edge + KeySize + 12 + TotalsWidth;
+constexpr float TotalsReach = TotalsRight + TotalsWidth;
 
 // Opaque, since the far end of the lane is crowded and bright.
 ShapeStyle HudGlass() { return look::Tile(look::Ink); }
@@ -54,8 +56,8 @@ Text& AddBonusBadge(GameObject& line) {
 }
 
 void AddTotals(RunHud& hud) {
-  Shape& totals = look::Panel(hud, At(anchor::TopRight, {-Edge - KeySize - 12, Edge}, {TotalsWidth, Fit}), HudGlass(),
-                              Column(0, {14, 8}));
+  Shape& totals =
+      look::Panel(hud, At(anchor::TopRight, {-TotalsRight, Edge}, {TotalsWidth, Fit}), HudGlass(), Column(0, {14, 8}));
   const Total gold = AddTotal(totals, "icons/gold", Tr("CanvasCardsGold"));
   hud.CoinsContainer = gold.Line;
   hud.goldAmountText = gold.Amount;

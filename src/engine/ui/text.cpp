@@ -121,8 +121,9 @@ Rect Text::Inked() {
   const Rect box = Box();
   const Block& block = FitInto(box.Size());
   if (Value.empty() || block.Lines.empty()) return {};
-  Rect inked{PenOf(block, box, 0) - Vec2(0, block.Size * Style.Face->CapHeight()), PenOf(block, box, 0)};
-  for (std::size_t i = 0; i < block.Lines.size(); ++i) {
+  const Vec2 first = PenOf(block, box, 0);
+  Rect inked{first - Vec2(0, block.Size * Style.Face->CapHeight()), first + Vec2(block.Widths[0], 0)};
+  for (std::size_t i = 1; i < block.Lines.size(); ++i) {
     const Vec2 pen = PenOf(block, box, i);
     inked.Min.x = std::min(inked.Min.x, pen.x);
     inked.Max = glm::max(inked.Max, pen + Vec2(block.Widths[i], 0));
