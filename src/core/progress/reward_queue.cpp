@@ -49,7 +49,7 @@ void RewardQueue::AddRaisedLevel(std::shared_ptr<ShipModel> ship, std::string le
 }
 
 RewardQueue& RewardQueue::Save() {
-  Status().PersistCurrentProgress(true);
+  PersistNow();
   return *this;
 }
 

@@ -10,7 +10,7 @@ namespace core {
 namespace {
 
 UnshownAmounts unshown;
-const engine::OnShutdown forgetUnshown([] { unshown = {}; });
+const engine::OnShutdown forgetUnshown(ForgetUnshown);
 
 std::int64_t* Counter(ModalType type) {
   if (type == ModalType::Gold) return &unshown.Gold;

@@ -85,7 +85,7 @@ void OpenLootBoxScript::FirstButtonAction() {
   WatchVideo(*this, {"Ads-OpenBox", &core::Progress::TotalAdsOpenBoxAccumulated}, [this] {
     _lootBox->DiscountTime();
     // The video is watched: its half hour is kept at once.
-    core::Status().PersistCurrentProgress(true);
+    core::PersistNow();
     CloseButtonAction(true);
     ConfirmVideo(Tr("ModalAlertSeenAdBoxText", MinutesPerVideo), _warehouseController->HomeModalSet.Get());
   });

@@ -25,7 +25,7 @@ void OutOfEnergyScript::Start() {
 void OutOfEnergyScript::Credit() {
   _shipModel->Energy->AddEnergy(Constants::HARD_CURRENCY_COST_OUT_OF_ENERGY_AMOUNT);
   core::EnergyController::RecalculateEnergyAllShips();
-  core::Status().PersistCurrentProgress(true);
+  core::PersistNow();
 }
 
 void OutOfEnergyScript::Grant() { core::Scenes().UnloadOutOfEnergy(Callback); }

@@ -7,8 +7,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
-namespace economy {}  // namespace economy
-
 namespace frontend {
 class ModalSetController;
 }

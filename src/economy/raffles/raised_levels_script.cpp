@@ -37,7 +37,7 @@ void RaisedLevelsScript::NextRaisedLevel() {
     return;
   }
   auto rewards = CreditLevel(level, ship);
-  core::Status().PersistCurrentProgress(true);
+  core::PersistNow();
   ModalSet->ShowRewards(std::move(rewards));
 }
 

@@ -36,7 +36,7 @@ XpProgressionStatusStruct ResultScreen::SettleRun(std::int64_t bonusXp) {
   return AddExperience(Status().CurrentActionLoopXpAmount() + bonusXp);
 }
 
-void ResultScreen::KeepSettlement() { Status().PersistCurrentProgress(true); }
+void ResultScreen::KeepSettlement() { core::PersistNow(); }
 
 XpProgressionStatusStruct ResultScreen::AddExperience(std::int64_t xp) {
   const auto status = XpProgressionStatusStruct::StatusStructWithData(*_ship, xp);

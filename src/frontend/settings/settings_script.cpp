@@ -177,7 +177,7 @@ void SettingsScript::ToggleCloud(SaveType cloud, const char* questionKey) {
 
 void SettingsScript::SaveTo(SaveType type) {
   Saves().SetCurrentSaveType(type);
-  core::Status().PersistCurrentProgress(true);
+  core::PersistNow();
   UpdateView();
 }
 
