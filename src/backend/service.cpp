@@ -301,10 +301,7 @@ Response Service::Post(const Request& request) {
   return Guarded([&] { return Response{.Body = _operations->Run(request, _options.Clock).dump()}; });
 }
 
-Service::Admission Service::Admit(std::string_view operation) const {
-  if (operation == SignInOperation) return {SmallRequestBytes};
-  return _operations->Admit(operation);
-}
+Service::Admission Service::Admit(std::string_view operation) const { return _operations->Admit(operation); }
 
 std::optional<Response> Service::RefuseTicket(std::string_view ticket) {
   Response response = Guarded([&] {

@@ -104,8 +104,8 @@ Service::Admission Admit(const Service& service, const http::RequestHead& head) 
 
 // The backend's answer, marked when it tells the client to come back later: Busy, and the limits that make an
 // address or a name wait.
-Answer FromBackend(const Response& response, const http::RequestHead& head) {
-  Answer answer = front::Whole(response, http::PersistenceOf(head));
+Answer FromBackend(const Response& response, http::Persistence persistence) {
+  Answer answer = front::Whole(response, persistence);
   answer.TurnedAway = response.Status == 503 || response.Status == 429;
   return answer;
 }
@@ -130,9 +130,7 @@ std::optional<http::Rejection> MethodRefusal(const http::RequestHead& head) {
 Answer CheckTicket(Service& service, const http::RequestHead& head) {
   const auto refusal = service.RefuseTicket(TicketOf(head));
   if (!refusal) return {.Admitted = true};
-  Answer answer = front::Whole(*refusal, http::Persistence::Close);
-  answer.TurnedAway = refusal->Status == 503 || refusal->Status == 429;
-  return answer;
+  return FromBackend(*refusal, http::Persistence::Close);
 }
 
 Answer Handle(Service& service, Exchange& exchange) {
@@ -150,7 +148,7 @@ Answer Handle(Service& service, Exchange& exchange) {
     body = std::move(std::get<std::string>(decoded));
   }
   Request request{std::string(OperationOf(head)), std::move(body), TicketOf(head), std::move(exchange.Address)};
-  return FromBackend(service.Post(request), head);
+  return FromBackend(service.Post(request), http::PersistenceOf(head));
 }
 
 // What the backend can answer without a worker, such as a sign-in in a crowd that it turns away.
@@ -158,7 +156,7 @@ std::optional<Answer> AnswerAtOnce(const Service& service, const http::RequestHe
   if (!IsOperation(head)) return std::nullopt;
   const auto response = service.AnswerAtOnce(OperationOf(head), player);
   if (!response) return std::nullopt;
-  return FromBackend(*response, head);
+  return FromBackend(*response, http::PersistenceOf(head));
 }
 
 // What the loops share: the listening socket, the workers' queue and the count of open connections.
@@ -485,15 +483,17 @@ class Loop {
                       std::move(connection.Spilled)};
     exchange.Address = connection.Player;
     EndRequest(connection);
-    connection.Is = State::Working;
-    Watch(connection.Socket, connection.Id, 0);
-    Compact(connection);
-    _shared.Queue(std::move(exchange));
+    HandOver(connection, std::move(exchange));
   }
 
   void CheckTicket(Connection& connection) {
     Exchange exchange{this, connection.Id, connection.Socket, *connection.Head};
     exchange.TicketOnly = true;
+    HandOver(connection, std::move(exchange));
+  }
+
+  // To the workers; the connection waits for their answer and reads nothing meanwhile.
+  void HandOver(Connection& connection, Exchange exchange) {
     connection.Is = State::Working;
     Watch(connection.Socket, connection.Id, 0);
     Compact(connection);
